@@ -1,0 +1,65 @@
+#pragma once
+
+#include "platform/draw/AssetCache.h"
+#include "platform/draw/SpriteFrame.h"
+
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace platform {
+
+class Display;
+class Files;
+class Font;
+struct SkeletonAsset;
+
+/// What has been loaded for drawing: images, sprite sheets, skeletons and the font.
+class Graphics {
+public:
+    Graphics(Display& display, const Files& files);
+    ~Graphics();
+
+    /// Loads are counted: a sheet goes when it has been dropped as often as it was loaded.
+    void loadSheet(std::string_view plist);
+
+    /// Frames that are in use stay alive, but can no longer be found.
+    void dropSheet(std::string_view plist);
+    void dropAllSheets() { sheets_.clear(); }
+
+    /// Null, without a word, if no loaded sheet has it. Of two sheets, the one loaded later wins.
+    Picture findFrame(std::string_view name) const;
+
+    Picture loadImage(std::string_view path);
+
+    /// Null, and logged, if the file is missing or damaged.
+    std::shared_ptr<Texture> loadTexture(std::string_view path);
+
+    /// The font of all labels. The game ends if it cannot be read.
+    void setFont(std::string_view path);
+    Font& font();
+
+    AssetCache<SkeletonAsset>& skeletons() { return skeletons_; }
+
+private:
+    using Frames = std::map<std::string, Picture, std::less<>>;
+
+    struct Sheet {
+        std::string path;
+        Frames frames;
+        int loads = 1;
+    };
+
+    Frames readSheet(std::string_view plist);
+
+    Display& display_;
+    const Files& files_;
+    std::vector<Sheet> sheets_;
+    AssetCache<SpriteFrame> images_;
+    AssetCache<SkeletonAsset> skeletons_;
+    std::unique_ptr<Font> font_;
+};
+
+} // namespace platform
