@@ -13,4 +13,7 @@ void writeFile(const Path& file, std::string_view bytes);
 /// The files under a folder whose names end in `ending`, sorted; none if there is no such folder.
 std::vector<Path> findFiles(const Path& folder, std::string_view ending);
 
+/// The file that `reference` names when it stands in `file`.
+Path resolveFrom(const Path& file, const std::string& reference);
+
 } // namespace bake

@@ -51,4 +51,7 @@ private:
     std::vector<std::uint32_t> pixels_;
 };
 
+/// Draws an image with its upper left corner at (x, y).
+void paint(const Canvas& canvas, const Image& image, double x, double y);
+
 } // namespace bake

@@ -18,6 +18,9 @@ struct Picture {
     std::function<Image()> draw;
 };
 
+/// Draws pictures side by side; a fault names the picture and its source.
+std::vector<Image> drawAll(const std::vector<Picture>& pictures);
+
 /// A job for each file and one for each sheet, whichever sources its frames come from.
 std::vector<Job> pictureJobs(const std::vector<Picture>& pictures, const Path& baked);
 
