@@ -3,6 +3,7 @@
 #include "tools/bake/DrawnPictures.h"
 #include "tools/bake/Files.h"
 #include "tools/bake/Rig.h"
+#include "tools/bake/Sounds.h"
 
 namespace bake {
 namespace {
@@ -44,6 +45,9 @@ std::vector<Job> planJobs(const Folders& folders, const Path& font)
 
     planEach(findFiles(folders.art, kRigEnding), jobs,
              [&](const Path& file) { append(jobs, rigJobs(file, folders.baked)); });
+
+    planEach(findFiles(folders.art, ".sounds"), jobs,
+             [&](const Path& file) { append(jobs, soundJobs(file, folders.baked)); });
 
     for (const Path& file : findFiles(folders.assets, "")) {
         jobs.push_back(copyJob(file, folders.baked / file.lexically_relative(folders.assets)));
