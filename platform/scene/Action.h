@@ -28,6 +28,8 @@ protected:
     virtual void stop(Node&) {}
 
 private:
+    virtual void rewind() {}
+
     bool underWay_ = false;
 };
 
@@ -48,6 +50,7 @@ protected:
 
 private:
     bool step(Node& target, float& seconds) final;
+    void rewind() final { elapsed_ = 0; }
 
     float duration_;
     double elapsed_ = 0;

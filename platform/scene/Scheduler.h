@@ -26,9 +26,6 @@ public:
     void sweep();
 
 private:
-    template <class Visit>
-    void forEachLive(Visit visit);
-
     std::vector<std::shared_ptr<Node>> busy_;
     std::vector<std::shared_ptr<Node>> retired_;
     std::uint64_t stepNumber_ = 0;

@@ -1,0 +1,40 @@
+#include "services/MonsterRefreshConf.h"
+
+#include "platform/core/Format.h"
+#include "services/CsvRow.h"
+#include "services/PlayerDateCenter.h"
+
+std::string MonsterRefreshConf::selectedPath()
+{
+    const int level = PlayerDateCenter::getInstance()->getCurrentSelectLevel();
+    return platform::format("config/MonsterRefreshConfig_%d.csv", level);
+}
+
+bool MonsterRefreshConf::loadFromFile(const char* path)
+{
+    return CsvRow::forEach(path, [this](const CsvRow& row) {
+        rows_.push_back({
+            .wave = row.integer(0),
+            .count = row.integer(1),
+            .monsterId = row.truncatedReal(2),
+            .spawnInterval = row.real(3),
+            .firstSpawnTime = row.real(4),
+            .pathMode = row.integer(5),
+            .firstPathId = row.integer(6),
+            .lastPathId = row.integer(7),
+            .moveType = row.integer(8),
+            .strengthened = row.integer(9),
+        });
+    });
+}
+
+std::vector<const MonsterRefreshUintConf*> MonsterRefreshConf::getMonsterRefreshConfMap(int wave) const
+{
+    std::vector<const MonsterRefreshUintConf*> rows;
+    for (const MonsterRefreshUintConf& row : rows_) {
+        if (row.wave == wave) {
+            rows.push_back(&row);
+        }
+    }
+    return rows;
+}

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+/// One entry of a wave: so many monsters of one kind, at these times, on these paths.
+struct MonsterRefreshUintConf {
+    int wave = 0;
+    int count = 0;
+    int monsterId = 0;
+    float spawnInterval = 0;
+    float firstSpawnTime = 0;
+    int pathMode = 0;
+    int firstPathId = 0;
+    int lastPathId = 0;
+    int moveType = 0;
+    int strengthened = 0;
+};
+
+/// The waves of the selected level, in file order.
+class MonsterRefreshConf {
+public:
+    static std::string selectedPath();
+
+    bool loadFromFile(const char* path);
+
+    std::vector<const MonsterRefreshUintConf*> getMonsterRefreshConfMap(int wave) const;
+
+    /// The wave number of the last row.
+    int getWaveCount() const { return rows_.empty() ? 0 : rows_.back().wave; }
+
+private:
+    std::vector<MonsterRefreshUintConf> rows_;
+};

@@ -1,0 +1,22 @@
+#pragma once
+
+/// What the corners of the game tell each other. Only `kNewMonster` has a payload: the monster's id in decimal.
+namespace notice {
+
+inline constexpr auto kWaveStarted = "WaveIndextNotification";
+inline constexpr auto kNewMonster = "NEWMONSTER_NATIFICATION";
+inline constexpr auto kBossArrived = "BossBarNotification";
+inline constexpr auto kBossDied = "BOSSDIE_NATIFICATION";
+inline constexpr auto kGameWon = "GameWinNotification";
+inline constexpr auto kHeroDied = "FUHUO_NATIFICATION";
+inline constexpr auto kGameLost = "GameLostNotification";
+inline constexpr auto kRaiseShield = "HudunNotification";
+inline constexpr auto kAlliesCalled = "CallFriendStateNotification";
+inline constexpr auto kLightningCast = "LightningSkillNotification";
+inline constexpr auto kAttackBoost = "ATTACKADD_NATIFICATION";
+inline constexpr auto kChargesChanged = "SKILLCOUNT_NATIFICATION";
+inline constexpr auto kWarningOver = "WARING_NATIFICATION";
+inline constexpr auto kEnterBattle = "ENTERBATTLE_NATIFICATION";
+inline constexpr auto kTotalsChanged = "MAPSELECT_UPDATENUM";
+
+} // namespace notice
