@@ -2,6 +2,7 @@
 
 #include "tools/bake/DrawnPictures.h"
 #include "tools/bake/Files.h"
+#include "tools/bake/Grounds.h"
 #include "tools/bake/Rig.h"
 #include "tools/bake/Sounds.h"
 
@@ -41,6 +42,8 @@ std::vector<Job> planJobs(const Folders& folders, const Path& font)
 
     std::vector<Picture> pictures;
     planEach(findFiles(folders.art, ".svg"), jobs, [&](const Path& file) { append(pictures, drawnPictures(file)); });
+    planEach(findFiles(folders.assets, ".tmx"), jobs,
+             [&](const Path& file) { append(pictures, groundPictures(file, folders)); });
     append(jobs, pictureJobs(pictures, folders.baked));
 
     planEach(findFiles(folders.art, kRigEnding), jobs,
