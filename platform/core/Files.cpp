@@ -17,6 +17,11 @@ std::string Files::defaultRoot()
     return fs::read_symlink("/proc/self/exe", ignored).parent_path() / "assets";
 }
 
+std::string Files::beside(std::string_view path, std::string_view name)
+{
+    return (fs::path(path).parent_path() / name).lexically_normal();
+}
+
 std::optional<std::string> Files::fullPath(std::string_view path) const
 {
     for (const std::string& root : roots_) {
@@ -54,6 +59,21 @@ std::string Files::require(std::string_view path) const
         log::fatal(std::string("cannot read ").append(path));
     }
     return std::move(*bytes);
+}
+
+void Files::parseOptional(std::string_view kind, std::string_view path,
+                          const std::function<void(std::string_view bytes)>& parser) const
+{
+    const auto bytes = read(path);
+    if (!bytes) {
+        log::missing(kind, path);
+        return;
+    }
+    try {
+        parser(*bytes);
+    } catch (const std::runtime_error& error) {
+        log::missing(kind, std::string(path).append(" (").append(error.what()).append(")"));
+    }
 }
 
 } // namespace platform

@@ -19,6 +19,7 @@ struct Image {
     static Image decode(std::string_view file);
     static Size measure(std::string_view file);
 
+    Size size() const { return {static_cast<float>(width), static_cast<float>(height)}; }
     std::uint8_t* at(int x, int y) { return pixels.data() + offset(x, y); }
     const std::uint8_t* at(int x, int y) const { return pixels.data() + offset(x, y); }
     std::size_t offset(int x, int y) const { return (static_cast<std::size_t>(y) * width + x) * kBytesPerPixel; }

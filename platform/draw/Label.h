@@ -38,6 +38,7 @@ protected:
 private:
     struct Letter {
         char32_t code;
+        std::size_t line;
         Vec2 pen; ///< On the baseline.
     };
 

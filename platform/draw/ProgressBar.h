@@ -5,8 +5,6 @@
 
 namespace platform {
 
-struct Paint;
-
 enum class Fill {
     Rightward,
     Upward,

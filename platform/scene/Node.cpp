@@ -134,7 +134,7 @@ Affine Node::toScene() const
 
 Rect Node::getBoundingBox() const
 {
-    return toParent().bounds({0, 0, contentSize_.width, contentSize_.height});
+    return toParent().bounds(getContentRect());
 }
 
 void Node::run(ActionPtr action, int tag)

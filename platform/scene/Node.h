@@ -87,6 +87,7 @@ public:
     Vec2 getAnchor() const { return anchor_; }
     void setAnchor(Vec2 anchor) { anchor_ = anchor; }
     Size getContentSize() const { return contentSize_; }
+    Rect getContentRect() const { return {0, 0, contentSize_.width, contentSize_.height}; }
     void setContentSize(Size size) { contentSize_ = size; }
 
     bool isVisible() const { return visible_; }

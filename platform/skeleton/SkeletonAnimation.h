@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/scene/Node.h"
+#include "platform/skeleton/SkeletonData.h"
 
 #include <functional>
 #include <memory>
@@ -9,6 +10,7 @@
 
 namespace platform {
 
+class SkeletonPose;
 struct SkeletonAsset;
 
 /// A node that plays the animations of a skeleton, whose origin stands on the node's position.
@@ -44,7 +46,7 @@ public:
     void play(std::string_view name, bool loop);
 
     /// Of the animation last played; empty before the first.
-    const std::string& getAnimationName() const { return animationName_; }
+    const std::string& getAnimationName() const;
 
     /// At 0 the skeleton stands still and reports nothing.
     void setTimeScale(float scale) { timeScale_ = scale; }
@@ -62,9 +64,30 @@ public:
     /// Round the visible attachments as they are posed now.
     Rect getBoundingBox() const override;
 
+protected:
+    void draw(DrawList& list, const Affine& toScene, float opacity) override;
+    void animate(float seconds) override;
+
 private:
+    struct Playback {
+        const SkeletonData::Animation* animation = nullptr;
+        bool loop = false;
+        bool finished = false;
+        double seconds = 0;
+        std::size_t nextEvent = 0;
+    };
+
+    /// Answers whether the playback may go on reporting in this step.
+    bool report(Listener listener, const std::string& name);
+
+    /// Worked out only when it is asked for, so a skeleton that nobody looks at costs next to nothing.
+    const SkeletonPose& pose() const;
+
     Data data_;
-    std::string animationName_;
+    Playback playback_;
+    std::uint64_t plays_ = 0;
+    mutable std::unique_ptr<SkeletonPose> pose_;
+    mutable bool poseIsCurrent_ = false;
     float timeScale_ = 1;
     Listener onComplete_;
     Listener onEvent_;

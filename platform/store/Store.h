@@ -1,15 +1,14 @@
 #pragma once
 
+#include "platform/store/Database.h"
+
 #include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
 #include <string_view>
-#include <variant>
 
 namespace platform {
-
-class Database;
 
 /// Values that outlast the process, in an SQLite file. A write that has answered true survives a kill.
 /// One that fails is logged, answers false, reads back for this run only, and is tried again with the next.
@@ -17,7 +16,6 @@ class Store {
 public:
     /// Creates the file and its folder if need be. A damaged file is set aside under another name.
     explicit Store(std::string path);
-    ~Store();
 
     /// A key that is absent, or holds a value of another type, reads as the fallback.
     bool getBool(std::string_view key, bool fallback = false) const;
@@ -29,15 +27,12 @@ public:
     bool setString(std::string_view key, std::string_view value) { return write(key, std::string(value)); }
 
 private:
-    using Value = std::variant<std::monostate, std::int64_t, std::string>;
-
-    void open();
-    Value read(std::string_view key) const;
-    bool write(std::string_view key, Value value);
+    Database::Value read(std::string_view key) const;
+    bool write(std::string_view key, Database::Value value);
 
     std::string path_;
     std::unique_ptr<Database> database_;
-    std::map<std::string, Value, std::less<>> unsaved_;
+    std::map<std::string, Database::Value, std::less<>> unsaved_;
 };
 
 } // namespace platform

@@ -3,6 +3,7 @@
 #include "platform/draw/Sprite.h"
 
 #include <functional>
+#include <optional>
 
 namespace platform {
 
@@ -46,6 +47,7 @@ private:
 
     Looks looks_;
     Callback callback_;
+    std::optional<int> finger_;
     bool enabled_ = true;
     bool pressed_ = false;
 };

@@ -33,9 +33,11 @@ protected:
     bool onWheel(Vec2 location, float notches) override;
 
 private:
+    void grab(const Touch& touch);
     float withinEnds(float y) const;
     float overshoot() const;
-    void scrollBy(float distance);
+    void scrollTo(float y) { content_->setPosition({0, y}); }
+    void scrollBy(float distance) { scrollTo(content_->getPosition().y + distance); }
 
     Node* content_;
     std::optional<int> finger_;

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <string_view>
+
+struct z_stream_s;
+
+namespace platform {
+
+/// Unpacks a zlib stream piece by piece. The bytes must outlive it.
+class Inflater {
+public:
+    explicit Inflater(std::string_view packed);
+    ~Inflater();
+
+    /// Fills all of `out`, or throws `std::runtime_error`.
+    void read(std::span<std::uint8_t> out);
+
+private:
+    std::unique_ptr<z_stream_s> stream_;
+};
+
+/// Takes the first four bytes.
+inline std::uint32_t littleEndian(const std::uint8_t* bytes)
+{
+    return bytes[0] | bytes[1] << 8 | bytes[2] << 16 | static_cast<std::uint32_t>(bytes[3]) << 24;
+}
+
+} // namespace platform

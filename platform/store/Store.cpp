@@ -1,0 +1,116 @@
+#include "platform/store/Store.h"
+
+#include "platform/core/Format.h"
+#include "platform/core/Log.h"
+
+#include <filesystem>
+#include <utility>
+
+namespace platform {
+namespace {
+
+namespace fs = std::filesystem;
+
+/// Moves the file, with its journal, to a name that nothing has yet.
+std::string setAside(const std::string& path)
+{
+    std::string aside = path + ".damaged";
+    for (int number = 2; fs::exists(aside); ++number) {
+        aside = format("%s.damaged-%d", path.c_str(), number);
+    }
+    fs::rename(path, aside);
+    for (const char* ending : {"-wal", "-shm"}) {
+        if (fs::exists(path + ending)) {
+            fs::rename(path + ending, aside + ending);
+        }
+    }
+    return aside;
+}
+
+std::unique_ptr<Database> openForWriting(const std::string& path)
+{
+    fs::create_directories(fs::absolute(path).parent_path());
+    try {
+        return std::make_unique<Database>(path, Database::Access::ReadWrite);
+    } catch (const Database::Error& error) {
+        if (!error.damaged) {
+            throw;
+        }
+        log::warning(format("%s is damaged (%s); it is kept as %s and progress starts afresh", path.c_str(),
+                            error.what(), setAside(path).c_str()));
+        return std::make_unique<Database>(path, Database::Access::ReadWrite);
+    }
+}
+
+std::unique_ptr<Database> openSnapshot(const std::string& path)
+{
+    try {
+        return std::make_unique<Database>(path, Database::Access::Snapshot);
+    } catch (const Database::Error&) {
+        return nullptr;
+    }
+}
+
+} // namespace
+
+Store::Store(std::string path) : path_(std::move(path))
+{
+    try {
+        database_ = openForWriting(path_);
+    } catch (const std::runtime_error& error) {
+        log::warning(format("cannot open %s (%s); progress will not be saved", path_.c_str(), error.what()));
+        database_ = openSnapshot(path_);
+    }
+}
+
+bool Store::getBool(std::string_view key, bool fallback) const
+{
+    const int number = getInt(key, -1);
+    return number == 0 || number == 1 ? number == 1 : fallback;
+}
+
+int Store::getInt(std::string_view key, int fallback) const
+{
+    const Database::Value value = read(key);
+    const auto* number = std::get_if<std::int64_t>(&value);
+    return number && std::in_range<int>(*number) ? static_cast<int>(*number) : fallback;
+}
+
+std::string Store::getString(std::string_view key, std::string_view fallback) const
+{
+    const Database::Value value = read(key);
+    const auto* text = std::get_if<std::string>(&value);
+    return text ? *text : std::string(fallback);
+}
+
+Database::Value Store::read(std::string_view key) const
+{
+    if (const auto unsaved = unsaved_.find(key); unsaved != unsaved_.end()) {
+        return unsaved->second;
+    }
+    try {
+        return database_ ? database_->read(key) : Database::Value{};
+    } catch (const Database::Error& error) {
+        // Going on with the fallback would soon write it over the real value.
+        log::fatal(format("cannot read %s (%s)", path_.c_str(), error.what()));
+    }
+}
+
+bool Store::write(std::string_view key, Database::Value value)
+{
+    const bool alreadyReported = !unsaved_.empty();
+    unsaved_[std::string(key)] = std::move(value);
+    try {
+        while (database_ && !unsaved_.empty()) {
+            database_->write(unsaved_.begin()->first, unsaved_.begin()->second);
+            unsaved_.erase(unsaved_.begin());
+        }
+    } catch (const Database::Error& error) {
+        if (!alreadyReported) {
+            log::warning(format("cannot save progress to %s (%s)", path_.c_str(), error.what()));
+        }
+    }
+    return unsaved_.empty();
+}
+
+} // namespace platform

@@ -1,0 +1,49 @@
+#include "platform/tilemap/TileMap.h"
+
+#include "platform/core/Files.h"
+#include "platform/draw/DrawList.h"
+#include "platform/draw/Texture.h"
+#include "platform/scene/Stage.h"
+#include "platform/tilemap/MapData.h"
+
+namespace platform {
+
+std::shared_ptr<TileMap> TileMap::create(std::string_view path)
+{
+    return std::make_shared<TileMap>(stage().files().parse(path, MapData::parse), path);
+}
+
+TileMap::TileMap(MapData data, std::string_view path) : groups_(std::move(data.groups))
+{
+    setContentSize(data.size);
+    std::vector<Picture> pictures;
+    for (const std::string& name : data.images) {
+        pictures.push_back(image(Files::beside(path, name)));
+    }
+    for (const MapData::Piece& piece : data.pieces) {
+        const Picture& picture = pictures[piece.image];
+        if (picture->texture) {
+            const Rect source = piece.source.value_or(Rect{0, 0, picture->size.width, picture->size.height});
+            const Affine box{source.width, 0, 0, source.height, piece.position.x, piece.position.y - source.height};
+            pieces_.push_back({picture, box * piece.flip, picture->texture->region(source), piece.opacity});
+        }
+    }
+}
+
+const std::vector<MapObject>& TileMap::getObjects(std::string_view group) const
+{
+    static const std::vector<MapObject> none;
+    const auto found = groups_.find(group);
+    return found != groups_.end() ? found->second : none;
+}
+
+void TileMap::drawSubtree(DrawList& list, const Affine& toScene, float opacity)
+{
+    for (const Piece& piece : pieces_) {
+        list.addRect({piece.picture->texture.get(), getColor(), opacity * piece.opacity}, toScene * piece.placement,
+                     {0, 0, 1, 1}, piece.region);
+    }
+    Node::drawSubtree(list, toScene, opacity);
+}
+
+} // namespace platform
