@@ -5,7 +5,6 @@
 #include "platform/draw/Display.h"
 #include "platform/draw/Graphics.h"
 #include "platform/scene/Stage.h"
-#include "services/AnimationFactory.h"
 #include "services/PlayerDateCenter.h"
 #include "services/SceneManager.h"
 #include "services/SoundManager.h"
@@ -43,8 +42,8 @@ AppDelegate::~AppDelegate()
     }
     saveDailyTuichuTime();
 
-    // The cached textures must not outlive the display.
-    AnimationFactory::destroy();
+    // What the managers hold must not outlive the stage.
+    Singletons::destroyAll();
 }
 
 bool AppDelegate::launch()
