@@ -12,12 +12,12 @@ namespace {
 using platform::Vec2;
 
 constexpr float kRoadWidthPixels = 84;
-constexpr float kRoadRaggedness = 0.12f;
+constexpr float kRoadRaggedness = 0.17f;
 constexpr int kRoadDepthPixels = 2;
 constexpr float kStreamWidthPixels = 70;
-constexpr float kShoreRaggedness = 0.09f;
+constexpr float kShoreRaggedness = 0.11f;
 constexpr int kWaterDepthPixels = 11;
-constexpr platform::Size kClearingRadii{138, 84};
+constexpr platform::Size kClearingRadii{146, 92};
 
 /// Steps of a Coverage.
 constexpr float kWellOutside = 0.1f;
