@@ -1,0 +1,61 @@
+#include "platform/core/Clock.h"
+#include "platform/core/Files.h"
+#include "platform/core/Log.h"
+#include "platform/scene/Application.h"
+#include "platform/scene/Stage.h"
+#include "platform/sdl/MainLoop.h"
+#include "platform/sdl/SdlAudio.h"
+#include "platform/sdl/SdlDisplay.h"
+#include "platform/store/Store.h"
+
+#include <cstdlib>
+#include <filesystem>
+
+using namespace platform;
+
+namespace {
+
+constexpr auto kTitle = "四方泰坦 Four Titans";
+constexpr Size kWindowSize{1408, 768};
+
+std::filesystem::path dataHome()
+{
+    if (const char* data = std::getenv("XDG_DATA_HOME"); data && data[0] == '/') {
+        return data;
+    }
+    const char* home = std::getenv("HOME");
+    return std::filesystem::path(home ? home : ".") / ".local/share";
+}
+
+void play()
+{
+    Files files({Files::defaultRoot()});
+    SystemClock clock;
+    SdlDisplay display;
+    SdlAudio audio(files);
+    Store store(dataHome() / "four-titans/progress.db");
+    Stage stage({display, audio, clock, files, store});
+
+    // A failure from here on must not unwind: the application would save as if it had been played.
+    const auto application = gameMain();
+    try {
+        display.open(kTitle, kWindowSize, application->contextAttributes());
+        display.avoidTearing();
+        if (!application->launch()) {
+            log::fatal("the game could not start");
+        }
+        MainLoop(display, *application).run();
+    } catch (const std::exception& error) {
+        log::fatal(error.what());
+    }
+    stage.endScene();
+}
+
+} // namespace
+
+int main()
+{
+    MainLoop::catchSignals();
+    play();
+    return EXIT_SUCCESS;
+}
