@@ -30,6 +30,7 @@ Vec2 pointAt(int x, int y)
 
 void MainLoop::catchSignals()
 {
+    signalled = false;
     struct sigaction action {};
     action.sa_handler = [](int) { signalled = true; };
     action.sa_flags = SA_RESTART;

@@ -1,0 +1,78 @@
+#include "platform/tilemap/TileMap.h"
+
+#include "platform/tilemap/MapData.h"
+#include "tests/support/StageTest.h"
+
+using namespace platform;
+
+namespace {
+
+using TileMapTest = support::StageTest;
+
+/// Two cells by two, of 50 pixels each.
+std::string mapOf(const std::string& content)
+{
+    return R"(<map orientation="orthogonal" width="2" height="2" tilewidth="50" tileheight="50">
+      <tileset firstgid="3" tilewidth="50" tileheight="50" columns="2" margin="1" spacing="2"><image source="t.png"/></tileset>)" +
+           content + "</map>";
+}
+
+TEST_F(TileMapTest, ObjectsArriveInOrderWithYUpAndTheirOwnProperties)
+{
+    writeAsset("map/test.tmx", R"(<map orientation="orthogonal" width="4" height="2" tilewidth="50" tileheight="50">
+      <objectgroup name="empty"/>
+      <objectgroup name="units" visible="0">
+        <object id="7" x="10.5" y="30"><properties>
+          <property name="id" type="int" value="30001"/>
+          <property name="touch" type="bool" value="true"/><property name="direction" type="bool" value="false"/>
+        </properties><point/></object>
+        <object id="8" x="-60" y="30" width="5" height="20"/>
+      </objectgroup></map>)");
+    const auto map = TileMap::create("map/test.tmx");
+    EXPECT_EQ(map->getContentSize(), (Size{200, 100}));
+    EXPECT_TRUE(map->hasGroup("empty"));
+    EXPECT_FALSE(map->hasGroup("absent"));
+    EXPECT_TRUE(map->getObjects("absent").empty());
+
+    const auto& units = map->getObjects("units");
+    ASSERT_EQ(units.size(), 2u);
+    EXPECT_EQ(units[0].position, (Vec2{10.5f, 70}));
+    EXPECT_EQ(units[0].getInt("id"), 30001);
+    EXPECT_TRUE(units[0].getBool("touch"));
+    EXPECT_FALSE(units[0].getBool("direction"));
+    EXPECT_EQ(units[1].position, (Vec2{-60, 50}));
+    EXPECT_EQ(units[1].getInt("id"), 0);
+}
+
+TEST_F(TileMapTest, BothEncodingsGiveTheSameTiles)
+{
+    for (const std::string data : {"<data encoding='csv'>\n0,3,\n2147483654,0\n</data>",
+                                   "<data encoding='base64' compression='zlib'>\n eJxjYGBgYAZiNgaGBiDFAAAC5ACK \n</data>"}) {
+        const MapData map = MapData::parse(mapOf("<layer>" + data + "</layer><layer visible='0'>" + data + "</layer>"));
+        ASSERT_EQ(map.pieces.size(), 2u) << data;
+        EXPECT_EQ(map.pieces[0].position, (Vec2{50, 100}));
+        EXPECT_EQ(map.pieces[0].source, (Rect{1, 1, 50, 50}));
+        EXPECT_EQ(map.pieces[1].position, (Vec2{0, 50}));
+        EXPECT_EQ(map.pieces[1].source, (Rect{53, 53, 50, 50}));
+        EXPECT_EQ(map.pieces[1].flip * (Vec2{0, 1}), (Vec2{1, 1}));
+    }
+}
+
+TEST_F(TileMapTest, ADamagedMapIsRefused)
+{
+    for (const std::string& bytes : {
+             std::string(),
+             mapOf("").substr(0, 90),
+             std::string("<map orientation='isometric' width='2' height='2'/>"),
+             std::string("<map orientation='orthogonal' width='4000000000' height='4000000000'/>"),
+             mapOf("<layer><data encoding='csv'>3,3,3</data></layer>"),
+             mapOf("<layer><data encoding='csv'>3,3,3,1</data></layer>"),
+             mapOf("<layer><data encoding='base64' compression='zlib'>eJxj</data></layer>"),
+             mapOf("<objectgroup><object x='nan'/></objectgroup>"),
+         }) {
+        EXPECT_THROW(MapData::parse(bytes), std::runtime_error) << bytes;
+    }
+    EXPECT_EXIT(TileMap::create("map/absent.tmx"), testing::ExitedWithCode(1), "map/absent.tmx");
+}
+
+} // namespace
