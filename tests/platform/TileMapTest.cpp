@@ -46,8 +46,9 @@ TEST_F(TileMapTest, ObjectsArriveInOrderWithYUpAndTheirOwnProperties)
 
 TEST_F(TileMapTest, BothEncodingsGiveTheSameTiles)
 {
-    for (const std::string data : {"<data encoding='csv'>\n0,3,\n2147483654,0\n</data>",
-                                   "<data encoding='base64' compression='zlib'>\n eJxjYGBgYAZiNgaGBiDFAAAC5ACK \n</data>"}) {
+    for (const std::string data :
+         {"<data encoding='csv'>\n0,3,\n2147483654,0\n</data>",
+          "<data encoding='base64' compression='zlib'>\n eJxjYGBgYAZiNgaGBiDFAAAC5ACK \n</data>"}) {
         const MapData map = MapData::parse(mapOf("<layer>" + data + "</layer><layer visible='0'>" + data + "</layer>"));
         ASSERT_EQ(map.pieces.size(), 2u) << data;
         EXPECT_EQ(map.pieces[0].position, (Vec2{50, 100}));
