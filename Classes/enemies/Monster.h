@@ -148,7 +148,8 @@ protected:
     /// Whether a step may start: not for a dead, frozen, teleporting or blocked monster.
     bool mayStep() const;
 
-    /// The seconds a straight step takes at the move speed.
+    /// The seconds a straight step from here to the target takes at the move speed.
+    float stepSeconds(platform::Vec2 target) const { return stepSeconds(getPosition(), target); }
     float stepSeconds(platform::Vec2 from, platform::Vec2 to) const;
 
     /// Faces left when the point lies right of `from` or level with it.
