@@ -1,0 +1,28 @@
+#pragma once
+
+#include <cstdint>
+
+/// The stamina rules: how many points have grown back since the stored refill time.
+namespace stamina {
+
+inline constexpr int STAMINA_MAX = 5;
+
+/// The regrowth counted when the world map is built.
+inline constexpr int STAMINA_REFILL_SECONDS = 540;
+
+/// The countdown shown while the world map is open.
+inline constexpr int STAMINA_COUNTDOWN_SECONDS = 600;
+
+struct Regrowth {
+    int grown;       ///< Whole points since the refill time.
+    int towardsNext; ///< Seconds already counted towards the next point.
+    int countdownSeconds;
+};
+
+/// A refill time in the future counts as no time passed.
+Regrowth regrowthSince(std::int64_t refillSecond, std::int64_t nowSecond);
+
+/// Adds the points grown since the stored refill time, up to the maximum, and moves the refill time on by as much.
+Regrowth applyRegrowth(std::int64_t nowSecond);
+
+} // namespace stamina
