@@ -91,6 +91,16 @@ PointList MapPath::getPathById(int id) const
     return paths[id];
 }
 
+bool MapPath::hasPath(int id) const
+{
+    if (id == PORTAL_PATH_ID) {
+        return currentTransferIndex < static_cast<int>(transferPaths.size()) &&
+               !transferPaths[currentTransferIndex].empty();
+    }
+    const int served = id >= 0 && id < static_cast<int>(paths.size()) ? id : 0;
+    return served < static_cast<int>(paths.size()) && !paths[served].empty();
+}
+
 PointList MapPath::getTransferPathByRandom()
 {
     if (transferPaths.empty()) {

@@ -28,6 +28,9 @@ public:
 
     /// An id past the last path gets path 0, after a line in the log.
     PointList getPathById(int id) const;
+
+    /// Whether the path that serves the id has points to walk.
+    bool hasPath(int id) const;
     PointList getTransferPathByRandom();
 
     /// The next point of the side's final approach, in turn, shared by every monster.

@@ -58,7 +58,8 @@ public:
     void addMapUnit(MapUintBase* unit, int kind);
     std::vector<MapUintBase*> getMapUintVecByType(int kind) const;
 
-    void addMapSprite(MapSprite* sprite);
+    /// One that dies of taps is hurt by them; any other gives coins while it walks.
+    void addMapSprite(MapSprite* sprite, bool touchDie);
     bool removeMapSprite(MapSprite* sprite);
     void addYanjiangHuoYan(YanjiangHuoYan* ground);
     bool removeYanjiangHuoyan(YanjiangHuoYan* ground);
@@ -103,7 +104,12 @@ private:
     std::vector<HuoYan*> huoYanList;
     std::vector<YouxiaBullet*> youxiaBulletList;
     std::array<std::vector<MapUintBase*>, kMapUnitKindCount> mapUnitsByType;
-    std::vector<MapSprite*> mapSprites;
+    struct FiledSprite {
+        MapSprite* sprite;
+        bool touchDie;
+    };
+
+    std::vector<FiledSprite> mapSprites;
     std::vector<YanjiangHuoYan*> yanjiangHuoYanList;
     int monsterCount = 0;
 };

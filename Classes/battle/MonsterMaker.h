@@ -2,6 +2,7 @@
 
 #include "platform/scene/Layer.h"
 
+#include <optional>
 #include <vector>
 
 struct MonsterRefreshUintConf;
@@ -40,6 +41,7 @@ private:
     void bossEntered();
     void createElitMonsterByInfo(const Monsterinfo& info);
     int getPathIdByInfo(const Monsterinfo& info);
+    std::optional<int> choosePath(const Monsterinfo& info);
     void bossDied();
     void gameWin();
     void winSlowMotionOver();

@@ -145,8 +145,12 @@ protected:
     /// The walk step: a move under tag 1 that replaces a running one. None for a monster that cannot walk now.
     void startStep(platform::Vec2 target, float seconds, std::function<void()> then);
 
-    /// The seconds a straight step to the target takes at the move speed.
-    float stepSeconds(platform::Vec2 target) const;
+    /// Whether a step may start: not for a dead, frozen, teleporting or blocked monster.
+    bool mayStep() const;
+
+    /// The seconds a straight step from here to the target takes at the move speed.
+    float stepSeconds(platform::Vec2 target) const { return stepSeconds(getPosition(), target); }
+    float stepSeconds(platform::Vec2 from, platform::Vec2 to) const;
 
     /// Faces left when the point lies right of `from` or level with it.
     void faceFrom(platform::Vec2 from, platform::Vec2 point);
@@ -185,10 +189,10 @@ private:
     void endBurn();
     void endSlow();
     void endHold();
-    void endJump();
-    void arriveAtTransfer();
-    void reappear();
+    void showPortal(platform::Vec2 place, std::function<void(Monster&)> then);
     bool teleportDropped() const;
+    void leaveThroughPortal();
+    void reappear(platform::Vec2 point);
     void restartStep();
     void walkOnIfStill();
     void showNumber(int amount, const char* strip, const char* sign);
@@ -207,7 +211,7 @@ private:
     bool slowed_ = false;
     bool held_ = false;
     bool transferring_ = false;
-    bool deathHandled_ = false;
+    bool endingStep_ = false;
     platform::Sprite* shadow_ = nullptr;
     int maxHp_ = 0;
     bool wudi_ = false;

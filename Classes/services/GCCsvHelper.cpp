@@ -24,10 +24,12 @@ int endOfField(const std::string& row, std::size_t from)
 bool GCCsvHelper::openAndResolveFile(const char* path)
 {
     const auto text = stage().files().read(path);
-    if (text) {
-        resolve(*text);
+    if (!text) {
+        log::missing("table", path);
+        return false;
     }
-    return text.has_value();
+    resolve(*text);
+    return true;
 }
 
 void GCCsvHelper::resolve(std::string_view text)

@@ -1,0 +1,430 @@
+#include "battle/MonsterContainer.h"
+
+#include "battle/CalculateDamage.h"
+#include "enemies/DeatKnightMonster.h"
+#include "enemies/Duqi.h"
+#include "enemies/HuoYan.h"
+#include "enemies/MapSprite.h"
+#include "enemies/MapUintBase.h"
+#include "enemies/Monster.h"
+#include "enemies/PaoxiaoBoss.h"
+#include "enemies/YanjiangHuoYan.h"
+#include "enemies/YouxiaBullet.h"
+#include "interface/WarningTip.h"
+#include "platform/scene/Stage.h"
+#include "platform/tilemap/TileMap.h"
+#include "services/Depths.h"
+#include "services/GameData.h"
+#include "services/Ids.h"
+#include "services/Notifications.h"
+#include "services/UserDate.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+using namespace platform;
+
+namespace {
+
+/// A healer reaches the monsters this close to it, itself included.
+constexpr float kHealRange = 150;
+
+/// Burning lava ground takes this share of the party's maximum hit points per
+/// tap.
+constexpr float kLavaGroundShare = 0.05f;
+
+/// A mass teleport takes from 2 to 6 monsters.
+constexpr int kTransferDraw = 5;
+
+constexpr bool isOrdinaryType(int type)
+{
+    return type >= MTYPE_MELEE && type <= MTYPE_POISON;
+}
+
+constexpr bool isBossType(int type)
+{
+    return type >= MTYPE_BOSS_MELEE && type <= MTYPE_HIGHBOSS_OTHER;
+}
+
+template <class T>
+bool eraseFirst(std::vector<T*>& list, const T* item)
+{
+    const auto found = std::find(list.begin(), list.end(), item);
+    if (found == list.end()) {
+        return false;
+    }
+    list.erase(found);
+    return true;
+}
+
+/// Hit points as the float subtraction leaves them, towards zero.
+void takeHp(Monster& monster, float damage)
+{
+    monster.setCurrentHp(static_cast<int>(static_cast<float>(monster.getCurrentHp()) - damage));
+}
+
+/// What a tap's touch on a hazard costs the party, unless traps are off.
+void hurtParty(float damage)
+{
+    UserDate* party = UserDate::getInstance();
+    if (!party->getTrapImmune()) {
+        party->reducePlayerHp(damage);
+    }
+}
+
+} // namespace
+
+void MonsterContainer::destroy()
+{
+    MonsterContainer& registry = *getInstance();
+    const float charge = registry.xuliPercentage;
+    registry = MonsterContainer();
+    registry.xuliPercentage = charge;
+}
+
+void MonsterContainer::addMonster(Monster* monster)
+{
+    if (!monster) {
+        return;
+    }
+    const int type = monster->getMonsterType();
+    if (isOrdinaryType(type)) {
+        monstersByType[type - MTYPE_MELEE].push_back(monster);
+    } else if (isBossType(type)) {
+        bossMonsters.push_back(monster);
+    }
+    allMonsters.push_back(monster);
+    ++monsterCount;
+}
+
+bool MonsterContainer::removeMonster(Monster* monster)
+{
+    if (!monster) {
+        return false;
+    }
+    const int type = monster->getMonsterType();
+    if (isOrdinaryType(type)) {
+        eraseFirst(monstersByType[type - MTYPE_MELEE], monster);
+    } else if (isBossType(type)) {
+        eraseFirst(bossMonsters, monster);
+    }
+    const bool filed = eraseFirst(allMonsters, monster);
+    if (filed) {
+        --monsterCount;
+    }
+    if (isBossType(type)) {
+        allMonsterDie();
+        notify(notice::kBossDied);
+    }
+    return filed;
+}
+
+void MonsterContainer::allMonsterDie()
+{
+    for (Monster* monster : getAllMonsterVec()) {
+        if (monster) {
+            monster->setCurrentHp(0);
+        }
+    }
+}
+
+bool MonsterContainer::hasMonster(const Monster* monster) const
+{
+    return monster && std::find(allMonsters.begin(), allMonsters.end(), monster) != allMonsters.end();
+}
+
+std::vector<Monster*> MonsterContainer::getMonsterVecByType(int type) const
+{
+    if (isOrdinaryType(type)) {
+        return monstersByType[type - MTYPE_MELEE];
+    }
+    if (type == MTYPE_HIGHBOSS_MELEE || type == MTYPE_HIGHBOSS_OTHER) {
+        return bossMonsters;
+    }
+    return {};
+}
+
+std::vector<Monster*> MonsterContainer::getTransferMonsterVec()
+{
+    const int wanted = std::rand() % kTransferDraw + 1 + 1;
+    transferMonsters.clear();
+    for (Monster* monster : allMonsters) {
+        if (static_cast<int>(transferMonsters.size()) == wanted) {
+            break;
+        }
+        if (monster && monster->moveAI && !monster->getPathEnd()) {
+            transferMonsters.push_back(monster);
+        }
+    }
+    return transferMonsters;
+}
+
+void MonsterContainer::addDuqi(Duqi* cloud)
+{
+    duqiList.push_back(cloud);
+}
+
+bool MonsterContainer::removeDuqi(Duqi* cloud)
+{
+    return eraseFirst(duqiList, cloud);
+}
+
+void MonsterContainer::addHuoyan(HuoYan* fire)
+{
+    huoYanList.push_back(fire);
+}
+
+bool MonsterContainer::removeHuoYan(HuoYan* fire)
+{
+    return eraseFirst(huoYanList, fire);
+}
+
+void MonsterContainer::addYouxiaBullet(YouxiaBullet* arrow)
+{
+    youxiaBulletList.push_back(arrow);
+}
+
+bool MonsterContainer::removeYouxiaBullet(YouxiaBullet* arrow)
+{
+    return eraseFirst(youxiaBulletList, arrow);
+}
+
+void MonsterContainer::addMapUnit(MapUintBase* unit, int kind)
+{
+    if (kind >= 0 && kind < kMapUnitKindCount) {
+        mapUnitsByType[kind].push_back(unit);
+    }
+}
+
+std::vector<MapUintBase*> MonsterContainer::getMapUintVecByType(int kind) const
+{
+    return kind >= 0 && kind < kMapUnitKindCount ? mapUnitsByType[kind] : std::vector<MapUintBase*>{};
+}
+
+void MonsterContainer::addMapSprite(MapSprite* sprite, bool touchDie)
+{
+    mapSprites.push_back({sprite, touchDie});
+}
+
+bool MonsterContainer::removeMapSprite(MapSprite* sprite)
+{
+    return std::erase_if(mapSprites, [&](const FiledSprite& filed) { return filed.sprite == sprite; }) > 0;
+}
+
+void MonsterContainer::addYanjiangHuoYan(YanjiangHuoYan* ground)
+{
+    yanjiangHuoYanList.push_back(ground);
+}
+
+bool MonsterContainer::removeYanjiangHuoyan(YanjiangHuoYan* ground)
+{
+    return eraseFirst(yanjiangHuoYanList, ground);
+}
+
+std::vector<Monster*> MonsterContainer::strikeOrder() const
+{
+    std::vector<Monster*> order;
+    for (const auto& list : monstersByType) {
+        order.insert(order.end(), list.begin(), list.end());
+    }
+    order.insert(order.end(), bossMonsters.begin(), bossMonsters.end());
+    return order;
+}
+
+bool MonsterContainer::underAttack(Rect area, bool critical)
+{
+    bool struck = false;
+    // What a strike does may take monsters out of the registry; those are passed
+    // over.
+    for (Monster* monster : strikeOrder()) {
+        if (hasMonster(monster) && !monster->getWudiState() && monster->getBox().intersects(area)) {
+            strike(monster, critical);
+            struck = true;
+        }
+    }
+    return struck;
+}
+
+void MonsterContainer::strike(Monster* monster, bool critical)
+{
+    UserDate* party = UserDate::getInstance();
+    const int titan = party->getCurrentRoleId();
+    const int id = monster->getMonsterId();
+    ++combosCount;
+    bool playHurt = true;
+
+    if (id == MONSTER_SPRINTER && !monster->getPathEnd() && !monster->getSpeedUp() && titan != ROLE_LAVA) {
+        monster->speedUp();
+    }
+    if (auto* knight = dynamic_cast<DeatKnightMonster*>(monster)) {
+        if (knight->getElectricityState()) {
+            knight->setInterrupt(true);
+        }
+    }
+    if (auto* boss = dynamic_cast<PaoxiaoBoss*>(monster)) {
+        if (boss->getXuliState()) {
+            boss->interrrput();
+            playHurt = false;
+        } else if (boss->getFanjiState()) {
+            boss->attack();
+            playHurt = false;
+        }
+    }
+    const bool werewolfOpening = monster->getLangrenState();
+    if (werewolfOpening && titan != ROLE_LAVA && titan != ROLE_FROST && !party->getTrapImmune()) {
+        party->reducePlayerHp(CalculateDamage::getPlayerHurt(monster));
+        auto warning = WarningTip::create();
+        warning->setMode(true);
+        GameData::getInstance()->getTiledMap()->addChild(std::move(warning), depth::kEffect);
+    }
+
+    float damage = CalculateDamage::getMonsterHurt(monster) * xuliPercentage;
+    switch (titan) {
+    case ROLE_GIANT:
+        if (critical) {
+            damage *= 2;
+            if (!isEliteOrBossId(id) && !werewolfOpening) {
+                monster->jump();
+            }
+        }
+        break;
+    case ROLE_LAVA: damage = 0; break;
+    case ROLE_FROST:
+        if (critical) {
+            damage *= 2;
+            if (monster->getIceState()) {
+                monster->iceTimer = 0;
+            } else {
+                monster->ice();
+            }
+        } else {
+            monster->downSpeed();
+        }
+        break;
+    case ROLE_MECH:
+        if (critical) {
+            damage *= 2;
+            if (monster->getMonsterType() <= MTYPE_POISON) {
+                monster->fensui();
+            }
+        } else {
+            monster->holdOn();
+        }
+        break;
+    default: break;
+    }
+    // A poison monster slowed on its last leg has just left the field.
+    if (!hasMonster(monster)) {
+        return;
+    }
+    takeHp(*monster, damage);
+    if (playHurt) {
+        monster->hitAnimation();
+    }
+    if (damage != 0) {
+        monster->hurtTip(static_cast<int>(damage));
+    }
+}
+
+void MonsterContainer::underLightningSkillAttack(Rect box)
+{
+    for (Monster* monster : strikeOrder()) {
+        if (hasMonster(monster) && !monster->getWudiState() && monster->getBox().intersects(box)) {
+            const float damage = monster->getLightningSkillHurt();
+            takeHp(*monster, damage);
+            monster->hurtTip(static_cast<int>(damage));
+        }
+    }
+}
+
+void MonsterContainer::underBombAttack(Rect area, int damage)
+{
+    for (Monster* monster : getAllMonsterVec()) {
+        if (hasMonster(monster) && !monster->getWudiState() && monster->getBox().intersects(area)) {
+            takeHp(*monster, static_cast<float>(damage));
+            monster->hurtTip(damage);
+        }
+    }
+}
+
+void MonsterContainer::addMonsterHpByZhiliaoMonster(Monster* healer)
+{
+    const int heal = static_cast<int>(healer->getAttackH());
+    for (Monster* monster : strikeOrder()) {
+        if (hasMonster(monster) && distance(monster->getPosition(), healer->getPosition()) <= kHealRange) {
+            monster->addHp(heal);
+        }
+    }
+}
+
+bool MonsterContainer::underMapUnitAttack(Rect area)
+{
+    bool triggered = false;
+    for (const auto& units : mapUnitsByType) {
+        for (MapUintBase* unit : units) {
+            unit->updateBox();
+            if (unit->getBox().intersects(area) && unit->getStandbyState() && unit->getPlayerTouchType()) {
+                unit->setStandbyState(false);
+                unit->attack();
+                ++combosCount;
+                triggered = true;
+                break;
+            }
+        }
+    }
+    return triggered;
+}
+
+bool MonsterContainer::underMapSpriteAttack(Rect area)
+{
+    const auto found = std::find_if(mapSprites.begin(), mapSprites.end(),
+                                    [&](const FiledSprite& filed) { return filed.sprite->getRect().intersects(area); });
+    if (found == mapSprites.end()) {
+        return false;
+    }
+    MapSprite* sprite = found->sprite;
+    if (found->touchDie) {
+        sprite->hurt();
+    } else if (sprite->getDropCoinState()) {
+        sprite->dropIcon();
+    }
+    return true;
+}
+
+void MonsterContainer::underDuqiAttack(Rect area)
+{
+    for (const Duqi* cloud : getDuiqiVec()) {
+        if (cloud->getBox().intersects(area)) {
+            hurtParty(static_cast<float>(cloud->getAttackH()));
+        }
+    }
+}
+
+void MonsterContainer::underHuoYanAttack(Rect area)
+{
+    for (const HuoYan* fire : getHuoYanVec()) {
+        if (fire->getBox().intersects(area)) {
+            hurtParty(fire->getAttackH());
+        }
+    }
+}
+
+void MonsterContainer::underYanjiangHuoyanAttack(Rect area)
+{
+    const float damage = UserDate::getInstance()->getPlayerMaxHp() * kLavaGroundShare;
+    for (const YanjiangHuoYan* ground : std::vector(yanjiangHuoYanList)) {
+        if (ground->getBox().intersects(area)) {
+            hurtParty(damage);
+        }
+    }
+}
+
+void MonsterContainer::underYouxiaAttack(Rect area)
+{
+    for (YouxiaBullet* arrow : getYouxiaVec()) {
+        if (arrow->getBox().intersects(area)) {
+            eraseFirst(youxiaBulletList, arrow);
+            arrow->dead();
+        }
+    }
+}

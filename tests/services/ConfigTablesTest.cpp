@@ -1,0 +1,145 @@
+#include "services/GameData.h"
+#include "services/PlayerDateCenter.h"
+#include "services/ResourceManager.h"
+#include "tests/services/ServicesTest.h"
+
+#include <climits>
+
+using testing::ElementsAre;
+using testing::Field;
+using testing::Pointee;
+
+namespace {
+
+class ConfigTablesTest : public ServicesTest {
+protected:
+    static auto waveEntry(int wave, int count)
+    {
+        return Pointee(AllOf(Field(&MonsterRefreshUintConf::wave, wave), Field(&MonsterRefreshUintConf::count, count)));
+    }
+};
+
+TEST_F(ConfigTablesTest, MonsterRowsConvertTheirCellsAndTheFirstOfTwoIdsStays)
+{
+    const std::string longName(70, 'n');
+    writeAsset("test/monsters.csv", "id,name,text,type,attack,hp,speed,interval,coins,attackSound,dieSound\r\n"
+                                    "10001," +
+                                        longName +
+                                        ",t,3,12.5,250.9,80,1.5,4,99999999999,7,,,,,,,0.25\r\n"
+                                        "10001,second,t,1,1,1,1,1,1,1,1\r\n"
+                                        "\r\n");
+    MonsterConf table;
+    ASSERT_TRUE(table.loadFromFile("test/monsters.csv"));
+    const MonsterUnitConf* monster = table.getMonster(10001);
+    ASSERT_NE(monster, nullptr);
+    EXPECT_EQ(monster->name, std::string(63, 'n'));
+    EXPECT_EQ(monster->type, 3);
+    EXPECT_FLOAT_EQ(monster->attack, 12.5f);
+    EXPECT_FLOAT_EQ(monster->hp, 250);
+    EXPECT_EQ(monster->moveSpeed, 80);
+    EXPECT_FLOAT_EQ(monster->attackInterval, 1.5f);
+    EXPECT_EQ(monster->coinDrop, 4);
+    EXPECT_EQ(monster->attackSoundId, INT_MAX);
+    EXPECT_EQ(monster->dieSoundId, 7);
+    EXPECT_EQ(monster->extra16, 0) << "a loaded row takes the empty cell";
+    EXPECT_FLOAT_EQ(monster->lightningHurtRatio, 0.25f);
+    EXPECT_EQ(monster->extraInt, 1);
+    EXPECT_EQ(table.getMonster(0), nullptr) << "the blank line is no row";
+    EXPECT_EQ(table.getMonster(10002), nullptr);
+}
+
+TEST_F(ConfigTablesTest, WavesKeepTheFileOrderAndCountByTheLastRow)
+{
+    writeAsset("test/waves.csv", "wave,count,monster,interval,first,mode,from,to,move,strong\r\n"
+                                 "1,1\r\n1,2\r\n"
+                                 "2,3,10002.0,1.5,4.25,1,2,5,3,1\r\n"
+                                 "3,4\r\n2,5\r\n"
+                                 "\r\n");
+    MonsterRefreshConf table;
+    ASSERT_TRUE(table.loadFromFile("test/waves.csv"));
+    EXPECT_EQ(table.getWaveCount(), 2);
+    const auto second = table.getMonsterRefreshConfMap(2);
+    EXPECT_THAT(second, ElementsAre(waveEntry(2, 3), waveEntry(2, 5)));
+    const MonsterRefreshUintConf& entry = *second.front();
+    EXPECT_EQ(entry.monsterId, 10002);
+    EXPECT_FLOAT_EQ(entry.spawnInterval, 1.5f);
+    EXPECT_FLOAT_EQ(entry.firstSpawnTime, 4.25f);
+    EXPECT_EQ(entry.pathMode, 1);
+    EXPECT_EQ(entry.firstPathId, 2);
+    EXPECT_EQ(entry.lastPathId, 5);
+    EXPECT_EQ(entry.moveType, 3);
+    EXPECT_EQ(entry.strengthened, 1);
+    EXPECT_THAT(table.getMonsterRefreshConfMap(4), testing::IsEmpty());
+}
+
+TEST_F(ConfigTablesTest, TitanAndAllyRowsTakeTheirColumns)
+{
+    writeAsset("test/titans.csv", "id,name,attack,hp,price,cost,crit,spare\n90003,frost,20.5,300,800,12,0.15,7.9\n");
+    writeAsset("test/allies.csv", "id,name,a,b,hpRatio,c,life\n10046,ally,1,2,0.3,4,12.5\n");
+    PlayerConf titans;
+    FriendPlayerConf allies;
+    ASSERT_TRUE(titans.loadFromFile("test/titans.csv"));
+    ASSERT_TRUE(allies.loadFromFile("test/allies.csv"));
+
+    const PlayerUintConf& titan = *titans.getPlayerUintConf(90003);
+    EXPECT_FLOAT_EQ(titan.attack, 20.5f);
+    EXPECT_FLOAT_EQ(titan.hp, 300);
+    EXPECT_EQ(titan.price, 800);
+    EXPECT_EQ(titan.upgradeCost, 12);
+    EXPECT_FLOAT_EQ(titan.critRate, 0.15f);
+    EXPECT_EQ(titan.extra7, 7);
+    EXPECT_EQ(titan.level, 1);
+
+    const FriendPlayerUintConf& ally = *allies.getUintConf(10046);
+    EXPECT_FLOAT_EQ(ally.hpRatio, 0.3f);
+    EXPECT_FLOAT_EQ(ally.lifeTime, 12.5f);
+}
+
+TEST_F(ConfigTablesTest, TheRegistryReadsEachTableOnceAndTheWavesOfTheSelectedLevel)
+{
+    writeAsset("config/MonsterRefreshConfig_2.csv", "wave\n1\n2\n");
+    writeAsset("config/MonsterRefreshConfig_3.csv", "wave\n1\n2\n3\n");
+    PlayerDateCenter::getInstance()->saveCurrentSelectLevel(2);
+    ResourceManager::getInstance()->laodConfig();
+    GameData& data = *GameData::getInstance();
+    EXPECT_EQ(data.getWaveCount(), 2);
+    ASSERT_NE(data.getPlayerUintConfById(ROLE_GIANT), nullptr);
+    data.getPlayerUintConfById(ROLE_GIANT)->attack = -1;
+
+    PlayerDateCenter::getInstance()->saveCurrentSelectLevel(3);
+    EXPECT_TRUE(data.loadAllConf());
+    EXPECT_EQ(data.getWaveCount(), 2) << "nothing is read again";
+    EXPECT_FLOAT_EQ(data.getPlayerUintConfById(ROLE_GIANT)->attack, -1);
+
+    ResourceManager::getInstance()->laodConfig();
+    EXPECT_EQ(GameData::getInstance()->getWaveCount(), 3);
+    EXPECT_GT(GameData::getInstance()->getPlayerUintConfById(ROLE_GIANT)->attack, 0) << "the rows are read afresh";
+}
+
+TEST_F(ConfigTablesTest, ARebuiltRegistryStartsFromItsDefaults)
+{
+    GameData& data = *GameData::getInstance();
+    data.loadAllConf();
+    data.setGameMode(MODE_HELL);
+    data.setCurrentLevel(7);
+    data.addWaveIndex();
+    GameData::destory();
+    EXPECT_EQ(GameData::getInstance()->getGameMode(), MODE_NORMAL);
+    EXPECT_EQ(GameData::getInstance()->getCurrentLevel(), 1);
+    EXPECT_EQ(GameData::getInstance()->getWaveIndex(), 1);
+    EXPECT_EQ(GameData::getInstance()->getMonsterUnitConfById(MONSTER_WEREWOLF), nullptr);
+    EXPECT_EQ(GameData::getInstance()->getWaveCount(), 0);
+}
+
+TEST_F(ConfigTablesTest, ARowThatTheGameCannotDoWithoutEndsItByTheFilesName)
+{
+    writeAsset("config/Role.csv", "id,name\n90002,lava\n");
+    GameData& data = *GameData::getInstance();
+    data.loadAllConf();
+    EXPECT_EQ(data.getPlayerUintConfById(ROLE_GIANT), nullptr);
+    EXPECT_EXIT(data.requireTitan(ROLE_GIANT), testing::ExitedWithCode(1), "config/Role.csv has no row 90001");
+    EXPECT_EXIT(GameData::destory(); GameData::getInstance()->requireMonster(MONSTER_WEREWOLF),
+                                     testing::ExitedWithCode(1), "cannot read config/MonsterConf.csv");
+}
+
+} // namespace
