@@ -1,15 +1,12 @@
 #pragma once
 
-#include "platform/scene/Node.h"
+#include "platform/draw/Sprite.h"
 
 #include <vector>
 
-namespace platform {
-class Sprite;
-}
-
-/// The row of lamps under the field: each lit lamp stands for one share of the energy's maximum.
-class EnergyBar : public platform::Node {
+/// The row of lamps under the field, which stands on its left cap: each lit lamp is one share of the energy's
+/// maximum.
+class EnergyBar : public platform::Sprite {
 public:
     static std::shared_ptr<EnergyBar> create(int lampCount);
     void extralInit(int lampCount);
@@ -19,6 +16,10 @@ public:
 
     int getLitCount() const;
 
+    /// Of the caps and the middle pieces together.
+    float getTotalWidth() const { return totalWidth_; }
+
 private:
     std::vector<platform::Sprite*> lamps_;
+    float totalWidth_ = 0;
 };

@@ -34,7 +34,6 @@ private:
     void attackAnimationComplete();
     void backOriginPos();
     void backCallback();
-    void faceTowards(platform::Vec2 point);
 
     FriendPlayerUintConf conf_;
     platform::Vec2 originPos_;

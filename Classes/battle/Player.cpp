@@ -1,0 +1,103 @@
+#include "battle/Player.h"
+
+#include "interface/WarningTip.h"
+#include "platform/draw/ProgressBar.h"
+#include "platform/draw/Sprite.h"
+#include "platform/scene/Stage.h"
+#include "platform/skeleton/SkeletonAnimation.h"
+#include "services/Depths.h"
+#include "services/GameData.h"
+#include "services/NodeFactory.h"
+#include "services/Notifications.h"
+#include "services/UserDate.h"
+
+#include <algorithm>
+
+using namespace platform;
+
+namespace {
+
+constexpr Vec2 kHpBarPosition{0, 110};
+
+int partyHp()
+{
+    return static_cast<int>(UserDate::getInstance()->getPlayerHp());
+}
+
+/// Below three tenths of the maximum, reckoned so that exactly three tenths is not low.
+bool isLow(int hp, float maxHp)
+{
+    return static_cast<float>(hp) * 10 < maxHp * 3;
+}
+
+} // namespace
+
+std::shared_ptr<Player> Player::createWithConf()
+{
+    return makeNode<Player>();
+}
+
+void Player::extralInit()
+{
+    observe<&Player::warningNatification>(notice::kWarningOver);
+
+    skeleton_ = addChild(SkeletonAnimation::create("player/player"));
+    skeleton_->setCompleteListener([this](const std::string& name) { animationComplete(name); });
+    onStand();
+    createHpBar();
+    eachFrame<&Player::update>();
+}
+
+void Player::createHpBar()
+{
+    addChild(Sprite::create(image("common/playerhpbg.png")), kHpBarPosition);
+    hpBar_ = addChild(ProgressBar::create(image("common/playerhp.png"), Fill::Rightward), kHpBarPosition);
+    hpBar_->setPercentage(100);
+    hpBase_ = partyHp();
+    hpNow_ = hpBase_;
+}
+
+void Player::createWarningTip()
+{
+    auto tip = WarningTip::create();
+    tip->setMode(false);
+    GameData::getInstance()->getBattleLayer()->addChild(std::move(tip), depth::kWarning);
+}
+
+void Player::update()
+{
+    const UserDate& party = *UserDate::getInstance();
+    hpNow_ = partyHp();
+    if (isLow(hpNow_, party.getPlayerMaxHp()) && !warningShown_) {
+        createWarningTip();
+        warningShown_ = true;
+    }
+    hpBar_->setPercentage(hpBase_ > 0 ? static_cast<float>(std::max(0, hpNow_ * 100 / hpBase_)) : 0);
+    if (hpNow_ < 1) {
+        onDie();
+        cancel<&Player::update>();
+    }
+}
+
+void Player::animationComplete(const std::string& name)
+{
+    if (name == "hurt") {
+        onStand();
+    } else if (name == "dead") {
+        notify(notice::kHeroDied);
+    }
+}
+
+void Player::warningNatification()
+{
+    warningShown_ = false;
+}
+
+void Player::fuhuo()
+{
+    onFuhuo();
+    if (!UserDate::getInstance()->getHudunState()) {
+        notify(notice::kRaiseShield);
+    }
+    eachFrame<&Player::update>();
+}
