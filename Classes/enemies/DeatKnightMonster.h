@@ -17,15 +17,11 @@ public:
     virtual bool getInterrupt() const { return interrupt_; }
     virtual void setInterrupt(bool interrupted) { interrupt_ = interrupted; }
 
-    void lastMoveCallback() override;
-
 protected:
-    void castSkill() override;
     void onAnimationEvent(const std::string& name) override;
 
 private:
     void startChannel();
-    void raiseShield();
 
     bool electricity_ = false;
     bool interrupt_ = false;

@@ -13,7 +13,6 @@ public:
     void lastMoveCallback() override;
 
 protected:
-    void castSkill() override;
     void onAnimationEvent(const std::string& name) override;
 
 private:

@@ -13,13 +13,10 @@ protected:
     void castSkill() override;
     void openingAnimation() override { born(); }
     void onAnimationEvent(const std::string& name) override;
-    void onAnimationComplete(const std::string& name) override;
 
 private:
     void openTurretHole();
-    void openPortal();
     void lightFires();
-    void raiseShield();
 
     /// 0 to 3; none yet at first.
     int lastSkill_ = -1;

@@ -25,8 +25,6 @@ public:
     virtual bool getFanjiState() const { return fanji_; }
     virtual void setFanjiState(bool countering) { fanji_ = countering; }
 
-    void lastMoveCallback() override;
-
 protected:
     void castSkill() override;
     void onAnimationEvent(const std::string& name) override;

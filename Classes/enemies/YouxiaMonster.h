@@ -8,10 +8,7 @@ public:
     static std::shared_ptr<YouxiaMonster> createWithConf(const MonsterUnitConf* conf);
     void extralInit(const MonsterUnitConf* conf);
 
-    void lastMoveCallback() override;
-
 protected:
-    void castSkill() override;
     void onAnimationEvent(const std::string& name) override;
 
 private:

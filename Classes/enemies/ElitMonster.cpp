@@ -1,0 +1,119 @@
+#include "enemies/ElitMonster.h"
+
+#include "battle/MapPath.h"
+#include "battle/MonsterContainer.h"
+#include "battle/MonsterMoveAI.h"
+#include "enemies/MonsterSkillEffect.h"
+#include "platform/scene/Actions.h"
+#include "platform/skeleton/SkeletonAnimation.h"
+#include "platform/tilemap/TileMap.h"
+#include "services/Depths.h"
+#include "services/GameData.h"
+#include "services/NodeFactory.h"
+#include "services/UserDate.h"
+
+#include <cstdlib>
+
+using namespace platform;
+
+namespace {
+
+constexpr float kSummonOffsetX = 70;
+constexpr float kApproachSeconds = 0.1f;
+constexpr float kWanderPauseSeconds = 8;
+
+/// Up to 9 units off the point on each axis, one way or the other.
+Vec2 scatter(Vec2 point)
+{
+    const auto a = static_cast<float>(std::rand() % 10);
+    const auto b = static_cast<float>(std::rand() % 10);
+    return std::rand() % 2 == 1 ? Vec2{point.x - a, point.y - b} : Vec2{point.x + a, point.y + b};
+}
+
+} // namespace
+
+std::shared_ptr<ElitMonster> ElitMonster::createWithConf(const MonsterUnitConf* conf)
+{
+    return makeNode<ElitMonster>(conf);
+}
+
+void ElitMonster::extralInit(const MonsterUnitConf* conf)
+{
+    setUpElite(conf);
+    startSkillTimer();
+}
+
+/// Its skills do anything only for the kind of monster they were made for.
+bool ElitMonster::castsSpells() const
+{
+    return getMonsterType() == MTYPE_BOSS_RANGED_MAGIC;
+}
+
+void ElitMonster::onAnimationEvent(const std::string& name)
+{
+    if (!castsSpells()) {
+        return;
+    }
+    if (name == "att_ev") {
+        blast();
+    } else if (name == "att_ev2") {
+        summon();
+    } else if (name == "att_ev3") {
+        massTeleport();
+    }
+}
+
+void ElitMonster::blast()
+{
+    GameData::getInstance()->getTiledMap()->addChild(MonsterSkillEffect::createWith(this),
+                                                     UserDate::getInstance()->getPlayerPos(), depth::kEffect);
+}
+
+/// Two turrets, one on either side; they have no path and stand where they appear.
+void ElitMonster::summon()
+{
+    const MonsterUnitConf& turret = GameData::getInstance()->requireMonster(MONSTER_TURRET);
+    for (const float offsetX : {-kSummonOffsetX, kSummonOffsetX}) {
+        Monster* summoned = getParent()->addChild(Monster::crateWinthConf(&turret), getPosition() + Vec2{offsetX, 0});
+        MonsterContainer::getInstance()->addMonster(summoned);
+    }
+}
+
+void ElitMonster::massTeleport()
+{
+    for (Monster* monster : MonsterContainer::getInstance()->getTransferMonsterVec()) {
+        if (monster != this) {
+            monster->transfer();
+        }
+    }
+}
+
+/// The approach of any monster, except that it goes on casting instead of walking and keeps its direction flag.
+void ElitMonster::lastMove(Vec2 point)
+{
+    if (!getJinZhanType()) {
+        const Vec2 spot = scatter(point);
+        lookAt(spot);
+        startStep(spot, kApproachSeconds, [this] { lastMoveCallback(); });
+        return;
+    }
+    const bool rightOfHero = point.x - UserDate::getInstance()->getPlayerPos().x >= 0;
+    const auto r = static_cast<float>(std::rand() % 10);
+    MapPath* paths = MapPath::getInstance();
+    const Vec2 spot = rightOfHero ? paths->getRightLastPos() + Vec2{r, r} : paths->getLeftLastPos() + Vec2{-r, r};
+    skeleton->setScaleX(rightOfHero ? monsterScale_ : -monsterScale_);
+    startStep(spot, stepSeconds(spot), [this] { lastMoveCallback(); });
+}
+
+/// It never settles: from one of the path's last points to another, with a long pause at each.
+void ElitMonster::lastMoveCallback()
+{
+    if (!moveAI) {
+        return;
+    }
+    const Vec2 spot = scatter(moveAI->getRandmonPos());
+    lookAt(spot);
+    startStep(spot, stepSeconds(spot), [this] {
+        run(act::sequence(act::delay(kWanderPauseSeconds), act::call([this] { lastMoveCallback(); })), kStepTag);
+    });
+}
