@@ -66,10 +66,10 @@ public:
     void effete();
     void standby();
 
-    /// Shows the tutorial hand once a monster comes near an unit that has grown.
+    /// Shows the tutorial hand once a monster comes near a unit that has grown.
     void checkMonsterInRang(float seconds);
 
-    // What each animation's end does; a kind overrides the steps in which it differs.
+    // What the end of each animation does, and the strike; a kind overrides the steps in which it differs.
     virtual void attackCallBack();
     virtual void sleepCallBack();
     virtual void growCallBack();
