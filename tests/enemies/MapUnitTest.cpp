@@ -142,6 +142,13 @@ TEST_F(MapUnitTest, EveryTappableKindSleepsRegrowsAndIsArmedOnlyInStandby)
     }
 }
 
+TEST_F(MapUnitTest, AnUpgradeBeyondTheRegrowthTimeRegrowsAtOnce)
+{
+    PlayerDateCenter::getInstance()->saveSkillPurchaseById(SKILL_GUANSHI, 12);
+    Guanshi* stone = place<Guanshi>({300, 300});
+    EXPECT_NEAR(secondsUntil(*stone, SACTION_GROW), animationSeconds(*stone, "sleep"), 2 * kStepSeconds);
+}
+
 TEST_F(MapUnitTest, TheBoxIsEmptyUntilWorkedOutAndThenFollowsTheUnit)
 {
     dici* spikes = place<dici>({300, 200});
