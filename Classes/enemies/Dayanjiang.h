@@ -9,7 +9,6 @@ public:
     static std::shared_ptr<Dayanjiang> create();
     void extralInit();
 
-    void updateBox() override;
     void attackCallBack() override;
     void growCallBack() override;
 };

@@ -8,7 +8,6 @@ public:
     static std::shared_ptr<Guanshi> create();
     void extralInit();
 
-    void updateBox() override;
     void attackCallBack() override;
 
     /// Where the stone rolls, in tile-map space.

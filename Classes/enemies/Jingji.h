@@ -7,6 +7,4 @@ class Jingji : public MapUintBase {
 public:
     static std::shared_ptr<Jingji> create();
     void extralInit();
-
-    void updateBox() override;
 };

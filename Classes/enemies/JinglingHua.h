@@ -10,6 +10,5 @@ public:
     static std::shared_ptr<JinglingHua> create();
     void extralInit();
 
-    void updateBox() override;
     void attackCallBack() override;
 };

@@ -36,7 +36,7 @@ public:
     /// Drops the critter's coins round it.
     void dropIcon();
 
-    float getHp() const { return hp_; }
+    /// Seconds between two walks, drawn when the critter is made.
     float getWalkInterval() const { return walkInterval_; }
 
 private:

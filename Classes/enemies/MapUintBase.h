@@ -45,7 +45,7 @@ public:
     virtual bool changeState(__SACTIONSTATE__ state);
 
     /// Works out the tap box in tile-map space from the unit's position.
-    virtual void updateBox() = 0;
+    virtual void updateBox();
 
     virtual __SACTIONSTATE__ getSActionState() const { return sActionState_.value(); }
     virtual void setSActionState(__SACTIONSTATE__ state) { sActionState_ = state; }
@@ -66,10 +66,10 @@ public:
     void effete();
     void standby();
 
-    /// Shows the tutorial hand once a monster comes near an unit that has grown.
+    /// Shows the tutorial hand once a monster comes near a unit that has grown.
     void checkMonsterInRang(float seconds);
 
-    // What each animation's end does; a kind overrides the steps in which it differs.
+    // What the end of each animation does, and the strike; a kind overrides the steps in which it differs.
     virtual void attackCallBack();
     virtual void sleepCallBack();
     virtual void growCallBack();
@@ -87,6 +87,7 @@ protected:
         _MAPUINTTYPE_ type;
         int skeletonId;
         std::string_view bodySlot;
+        BoxAnchor box;
         float sleepSeconds;
         /// The strike lands on the skeleton's "att_ev" rather than at the end of "attack".
         bool strikesMidAttack = false;
@@ -99,9 +100,6 @@ protected:
 
     /// Builds the unit in the order all kinds share: skeleton, body box, listeners, kind, first sleep, tutorial hand.
     void setUp(const Kind& kind);
-
-    /// The tap box of the kind's anchoring, from the unit's position and body box.
-    platform::Rect boxAround(BoxAnchor anchor) const;
 
     /// A rectangle of the skeleton's setup pose, relative to the unit's position.
     platform::Rect slotRect(std::string_view slot) const;
@@ -130,6 +128,7 @@ private:
     bool tutorialPending_ = false;
     int tutorialId_ = 0;
     float sleepDelay_ = 0;
+    BoxAnchor boxAnchor_ = BoxAnchor::Centred;
     platform::SkeletonAnimation* skeleton_ = nullptr;
     PointingHand* tutorialHand_ = nullptr;
 };

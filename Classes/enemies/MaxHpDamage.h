@@ -1,5 +1,9 @@
 #pragma once
 
+#include "platform/core/Geometry.h"
+
+#include <functional>
+
 class Monster;
 
 /// The map units' strikes take a share of the monster's maximum hit points, smaller for tougher monsters.
@@ -16,3 +20,6 @@ int maxHpDamage(const Monster& monster, MaxHpStrike strike);
 
 /// Takes the share from the monster's hit points; its own update handles what follows at zero.
 void strikeByMaxHp(Monster& monster, MaxHpStrike strike);
+
+/// Calls `hit` for each registered monster whose hit box meets the area, in the registry's order.
+void forEachMonsterIn(const platform::Rect& area, const std::function<void(Monster&)>& hit);

@@ -8,7 +8,6 @@ public:
     static std::shared_ptr<Shirenhua> create();
     void extralInit();
 
-    void updateBox() override;
     void attackCallBack() override;
 
     /// True faces right as drawn; false mirrors the flower and its bite.

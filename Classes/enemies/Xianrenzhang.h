@@ -7,6 +7,4 @@ class Xianrenzhang : public MapUintBase {
 public:
     static std::shared_ptr<Xianrenzhang> create();
     void extralInit();
-
-    void updateBox() override;
 };

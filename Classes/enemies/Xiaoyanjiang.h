@@ -10,7 +10,6 @@ public:
     static std::shared_ptr<Xiaoyanjiang> create();
     void extralInit();
 
-    void updateBox() override;
     void attackCallBack() override;
 
     /// The first monster within reach of the pool, or none.

@@ -7,6 +7,4 @@ class dici : public MapUintBase {
 public:
     static std::shared_ptr<dici> create();
     void extralInit();
-
-    void updateBox() override;
 };
