@@ -4,6 +4,7 @@
 #include "platform/scene/Layer.h"
 
 #include <array>
+#include <functional>
 
 namespace platform {
 class Button;
@@ -33,11 +34,10 @@ public:
 
 private:
     // Building
-    void createSkillButtons(const std::array<bool, SKILL_COUNT>& unlocked);
+    void createSkillButtons();
     void startOpeningSweeps();
     void createBishaSkill();
     void createWaveInfo();
-    platform::Label* addCounter(const char* icon, platform::Vec2 iconPosition, platform::Vec2 platePosition);
     void createPauseButton();
     void update();
 
@@ -79,9 +79,9 @@ private:
     void gameLostNotification();
     void pauseBttonCallBack();
 
-    /// Pauses the battle, then adds the dialog, so that it alone stays live. Once the battle has a result, does
-    /// nothing.
-    void interruptBattle(std::shared_ptr<platform::Node> dialog, int z);
+    /// Pauses the battle, then builds and adds the dialog, so that it alone stays live. Once the battle has a result,
+    /// does nothing.
+    void interruptBattle(const std::function<std::shared_ptr<platform::Node>()>& makeDialog, int z);
 
     platform::Label* ultimateCountLabel = nullptr;
     std::array<platform::Button*, SKILL_COUNT> skillButtons{};
