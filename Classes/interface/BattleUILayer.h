@@ -1,39 +1,100 @@
 #pragma once
 
+#include "interface/SkillTutorial.h"
 #include "platform/scene/Layer.h"
 
-namespace platform {
-class Label;
-}
+#include <array>
+#include <functional>
 
-/// The battle's heads-up display: skills, counters, boss bars and the pause button. It also opens every dialog, on
-/// its parent, the battle layer. A battle has one result: once that is shown, no other dialog opens.
+namespace platform {
+class Button;
+class Label;
+class ProgressBar;
+} // namespace platform
+
+/// The battle's heads-up display: the three tap-cast skills, the ultimate strike, the wave and coin counters, the
+/// boss bars and the pause button. The skill buttons only arm a skill: the next tap on the field casts it, and the
+/// notice of that starts the cooldown. The HUD also opens every dialog, on its parent, the battle layer. A battle has
+/// one result: once the win or the loss screen is shown, no other dialog opens.
 class BattleUILayer : public platform::Layer {
 public:
+    /// By the tag of its button; the cooldown sweep over skill i has the tag `kSweepTag + i`.
+    enum Skill { CALL_FRIEND, SHIELD, LIGHTNING, SKILL_COUNT };
+
+    static constexpr int kSweepTag = 10;
+    static constexpr int kCancelFriendTag = 555;
+    static constexpr int kCancelLightningTag = 556;
+    static constexpr int kBossBarTag = 100;
+    static constexpr int kUltimatePointCount = 12;
+
     static std::shared_ptr<BattleUILayer> create();
+
+    BattleUILayer();
     void extralInit();
 
 private:
+    // Building
+    void createSkillButtons();
+    void startOpeningSweeps();
     void createBishaSkill();
     void createWaveInfo();
     void createPauseButton();
-    platform::Label* addCounter(platform::Vec2 position);
-
     void update();
+
+    // The three tap-cast skills
+    void menuCallBack(platform::Button& sender);
+    void cancalCallBack(platform::Button& sender);
+    void progressEndCallBack(platform::Node& sender);
+    void callFriendNotification();
+    void lightningSkillNotification();
+    void reenableReadyButtons();
+    void disarmCallFriend();
+    void disarmLightning();
+    void startCooldown(Skill skill, float fromPercentage, float seconds);
+
+    // Their first-use hints
+    void crateSkill1Tutorial();
+    void createSkill11Tutorial();
+    void crateSkill2Tutorial();
+    void crateSkill3Tutorial();
+    void crateSkill33Tutorial();
+    platform::Vec2 buttonPosition(Skill skill) const;
+
+    // The ultimate strike
+    void bishaMenuCallBack();
+    void update_bishaEffect_jiange();
+    void createBishaEffect();
+    void bishaHurt();
+    void shuffleUltimatePoints();
+    void updateSkillCountNotification();
+
+    // What the battle tells
     void updateWaveIndexByNotification();
     void bossBarNotification();
-
-    void pauseBttonCallBack();
-    void offerCharges();
+    void creatBossBar();
     void createNewMonsterTipNatification(const std::string& monsterId);
+    void createNewMonsterTip(int id);
     void gameFuhuoNotification();
     void gameWinNotification();
     void gameLostNotification();
+    void pauseBttonCallBack();
 
-    /// Adds the dialog after pausing the battle, so that it alone stays live.
-    void interruptBattle(std::shared_ptr<platform::Node> dialog, int z);
+    /// Pauses the battle, then builds and adds the dialog, so that it alone stays live. Once the battle has a result,
+    /// does nothing.
+    void interruptBattle(const std::function<std::shared_ptr<platform::Node>()>& makeDialog, int z);
 
-    platform::Label* waveLabel_ = nullptr;
-    platform::Label* coinLabel_ = nullptr;
-    bool decided_ = false;
+    platform::Label* ultimateCountLabel = nullptr;
+    std::array<platform::Button*, SKILL_COUNT> skillButtons{};
+    std::array<platform::ProgressBar*, SKILL_COUNT> skillCd{};
+    std::array<bool, SKILL_COUNT> unlocked{};
+    platform::Button* cancelFriendBtn = nullptr;
+    platform::Button* cancelLightningBtn = nullptr;
+    platform::Label* waveLabel = nullptr;
+    platform::Label* coinLabel = nullptr;
+    SkillTutorial tut5;
+    SkillTutorial tut6;
+    SkillTutorial tut7;
+    std::array<platform::Vec2, kUltimatePointCount> ultimatePoints{};
+    int ultimateEffectIndex = 0;
+    bool decided = false; ///< The win or the loss screen is up.
 };

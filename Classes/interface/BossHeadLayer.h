@@ -11,18 +11,19 @@ class ProgressBar;
 
 class Monster;
 
-/// The portrait and hit points of an elite or boss: five bars, one over the other, each for a fifth.
+/// The portrait and hit points of a boss-class monster at the top of the screen: five bars, one over the other, each
+/// for a fifth of its hit points, and the count of those not yet empty.
 class BossHeadLayer : public platform::Layer {
 public:
+    static constexpr int kBarCount = 5;
+
     static std::shared_ptr<BossHeadLayer> create(Monster& boss);
     void extralInit(Monster& boss);
 
 private:
-    static constexpr int kBarCount = 5;
-
     void update();
 
-    std::array<platform::ProgressBar*, kBarCount> bars_{};
-    platform::Label* livesLabel_ = nullptr;
-    std::shared_ptr<Monster> boss_; ///< Kept readable after its death.
+    std::array<platform::ProgressBar*, kBarCount> bars{};
+    platform::Label* livesLabel = nullptr;
+    std::shared_ptr<Monster> boss; ///< Kept readable after its death, which the bar then goes on showing.
 };
