@@ -56,26 +56,29 @@ std::vector<const MonsterRefreshUintConf*> GameData::getMonsterRefreshUintConfMa
     return waves_ ? waves_->getMonsterRefreshConfMap(wave) : std::vector<const MonsterRefreshUintConf*>();
 }
 
-template <class Row>
-const Row& GameData::require(const Row* row, int id, const char* path) const
+template <class Table, class Lookup>
+auto& GameData::require(std::optional<Table>& table, Lookup lookup, int id)
 {
+    auto* row = table ? ((*table).*lookup)(id) : nullptr;
     if (!row) {
-        log::fatal(unreadableFile_.empty() ? format("%s has no row %d", path, id) : "cannot read " + unreadableFile_);
+        const bool unread = !table || unreadableFile_ == Table::kPath;
+        const std::string& cause = unreadableFile_.empty() ? Table::kPath : unreadableFile_;
+        log::fatal(unread ? "cannot read " + cause : format("%s has no row %d", Table::kPath, id));
     }
     return *row;
 }
 
-const MonsterUnitConf& GameData::requireMonster(int id)
+MonsterUnitConf& GameData::requireMonster(int id)
 {
-    return require(getMonsterUnitConfById(id), id, MonsterConf::kPath);
+    return require(monsters_, &MonsterConf::getMonster, id);
 }
 
-const PlayerUintConf& GameData::requireTitan(int id)
+PlayerUintConf& GameData::requireTitan(int id)
 {
-    return require(getPlayerUintConfById(id), id, PlayerConf::kPath);
+    return require(titans_, &PlayerConf::getPlayerUintConf, id);
 }
 
-const FriendPlayerUintConf& GameData::requireAlly(int id)
+FriendPlayerUintConf& GameData::requireAlly(int id)
 {
-    return require(getFriendPlayerUintCongById(id), id, FriendPlayerConf::kPath);
+    return require(allies_, &FriendPlayerConf::getUintConf, id);
 }

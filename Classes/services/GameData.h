@@ -50,16 +50,16 @@ public:
     std::vector<const MonsterRefreshUintConf*> getMonsterRefreshUintConfMap(int wave) const;
 
     /// For callers that cannot go on without the row: its absence ends the game with the name of the file.
-    const MonsterUnitConf& requireMonster(int id);
-    const PlayerUintConf& requireTitan(int id);
-    const FriendPlayerUintConf& requireAlly(int id);
+    MonsterUnitConf& requireMonster(int id);
+    PlayerUintConf& requireTitan(int id);
+    FriendPlayerUintConf& requireAlly(int id);
 
 private:
     template <class Table>
     bool load(std::optional<Table>& table, const std::string& path = Table::kPath);
 
-    template <class Row>
-    const Row& require(const Row* row, int id, const char* path) const;
+    template <class Table, class Lookup>
+    auto& require(std::optional<Table>& table, Lookup lookup, int id);
 
     platform::Node* battleLayer_ = nullptr;
     platform::Node* monsterLayer_ = nullptr;
@@ -77,5 +77,5 @@ private:
     std::optional<FriendPlayerConf> allies_;
     std::optional<MapInfoConf> levels_;
     std::optional<SkillConf> skills_;
-    std::string unreadableFile_;
+    std::string unreadableFile_; ///< The first table that could not be read, which left those after it unread.
 };

@@ -3,21 +3,25 @@
 #include "platform/core/Geometry.h"
 #include "services/Singleton.h"
 
+#include <memory>
 #include <vector>
 
 class Item;
 
-/// The dropped items that can still be picked up, oldest first. An item leaves the list before it leaves the field.
+/// The dropped items that can still be picked up, oldest first. It owns none, and forgets those that leave the field.
 class ItemContainer : public Singleton<ItemContainer> {
 public:
+    /// Empties the list, before each battle.
     static void destroy() { getInstance()->items_.clear(); }
 
-    void addItem(Item* item) { items_.push_back(item); }
-    void removeItme(Item* item) { std::erase(items_, item); }
+    void addItem(Item* item);
 
-    /// Picks up the first item under the area, if there is one.
+    /// Nothing happens for an item that is not listed.
+    void removeItme(Item* item);
+
+    /// Sends the first unpicked item under the area flying, and answers whether there was one.
     bool underTouch(const platform::Rect& area);
 
 private:
-    std::vector<Item*> items_;
+    std::vector<std::weak_ptr<Item>> items_;
 };

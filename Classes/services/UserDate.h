@@ -4,6 +4,7 @@
 #include "services/Ids.h"
 #include "services/Singleton.h"
 
+#include <memory>
 #include <vector>
 
 class Player;
@@ -29,7 +30,8 @@ public:
     /// Adds to the coins.
     void setCoin(int coins);
 
-    void setPlayer(Player* player) { player_ = player; }
+    /// The hero of this battle, which is hurt and revived with the party.
+    void setPlayer(Player* player);
     platform::Vec2 getPlayerPos() const { return playerPos_; }
     void setPlayerPos(platform::Vec2 position) { playerPos_ = position; }
 
@@ -83,7 +85,7 @@ private:
     float maxHp_ = 0;
     int coins_ = 0;
     platform::Vec2 playerPos_;
-    Player* player_ = nullptr;
+    std::weak_ptr<Player> player_;
     std::vector<const PlayerUintConf*> titans_;
     int currentRoleId_ = ROLE_GIANT;
 };

@@ -1,0 +1,84 @@
+#include "battle/BattleMap.h"
+
+#include "battle/MapPath.h"
+#include "platform/tilemap/TileMap.h"
+#include "services/Ids.h"
+#include "services/PlayerDateCenter.h"
+#include "tests/battle/FieldTest.h"
+
+using namespace platform;
+
+namespace {
+
+using BattleMapTest = FieldTest;
+
+/// A point object of a 1408 x 768 map; y counts down from the top, as the editor saves it.
+std::string point(float x, float yFromTop)
+{
+    return "<object x='" + std::to_string(x) + "' y='" + std::to_string(yFromTop) + "'><point/></object>";
+}
+
+std::string group(const std::string& name, const std::string& objects)
+{
+    return "<objectgroup name='" + name + "'>" + objects + "</objectgroup>";
+}
+
+std::string mapOf(const std::string& groups)
+{
+    return "<map orientation='orthogonal' width='22' height='12' tilewidth='64' tileheight='64'>" + groups + "</map>";
+}
+
+TEST_F(BattleMapTest, TheSelectedLevelsMapIsCentredAndFillsThePathStoreInWholeUnits)
+{
+    PlayerDateCenter::getInstance()->saveCurrentSelectLevel(7);
+    MapPath::getInstance()->loadPath({{1, 1}});
+    writeAsset("map/map_7.tmx",
+               mapOf(group("path0", point(100.7f, 668) + point(200, 568)) + group("path1", point(1, 767)) +
+                     group("path2", "") + group("path3", point(3, 765)) + group("path5", point(5, 763)) +
+                     group("PlayerPos", point(10, 10) + point(700, 468)) + group("danLeft", point(600, 468)) +
+                     group("danRight", point(800, 468)) + group("chuansongmen0", point(9, 9)) +
+                     group("chuansongmen2", point(8, 8)) + group("bossPos", point(1, 1) + point(704, 84)) +
+                     group("huoyanPos", point(50, 50)) + group("shidongPos", point(60, 60)) +
+                     group("yanjiangqiuluodian", point(70, 70))));
+
+    const auto battleMap = BattleMap::create();
+    const TileMap* map = battleMap->getTiledMap();
+    ASSERT_NE(map, nullptr);
+    EXPECT_EQ(map->getParent(), battleMap.get());
+    EXPECT_EQ(map->getAnchor(), (Vec2{0.5f, 0.5f}));
+    EXPECT_EQ(map->getPosition(), (Vec2{704, 384}));
+    EXPECT_EQ(battleMap->getPlayerPos(), (Vec2{700, 300})) << "the later object wins";
+
+    MapPath* store = MapPath::getInstance();
+    EXPECT_EQ(store->getPathById(0), (PointList{{100, 100}, {200, 200}}));
+    EXPECT_EQ(store->getPathById(1), (PointList{{1, 1}}));
+    EXPECT_THAT(store->getPathById(2), testing::IsEmpty());
+    EXPECT_EQ(store->getPathById(3), (PointList{{3, 3}}));
+    EXPECT_THAT(takeWarnings(), testing::IsEmpty());
+    EXPECT_EQ(store->getPathById(4), store->getPathById(0)) << "numbering stops at the first gap";
+    EXPECT_THAT(takeWarnings(), testing::ElementsAre("getPathById miss!"));
+
+    EXPECT_EQ(store->getLeftLastPos(), (Vec2{600, 300}));
+    EXPECT_EQ(store->getRightLastPos(), (Vec2{800, 300}));
+    EXPECT_EQ(store->getTransferPathByRandom(), (PointList{{9, 759}}));
+    EXPECT_EQ(store->getBossBorthPos(), (Vec2{704, 684}));
+    EXPECT_EQ(store->getHuoYanPosByRandom(), (Vec2{50, 718}));
+    EXPECT_EQ(store->getShidongPosByRandom(), (Vec2{60, 708}));
+    EXPECT_EQ(store->getYanjingqiuPos({70, 698}), (Vec2{70, 698}));
+    EXPECT_EQ(store->getLieshouNextPos(), (Vec2{})) << "a map without a hunter path has none";
+}
+
+TEST_F(BattleMapTest, EveryLevelGivesWhatItsMonstersWalkOn)
+{
+    for (int level = 1; level <= kLevelCount; ++level) {
+        PlayerDateCenter::getInstance()->saveCurrentSelectLevel(level);
+        const auto battleMap = BattleMap::create();
+        MapPath* store = MapPath::getInstance();
+        EXPECT_FALSE(store->getPathById(0).empty()) << "level " << level;
+        EXPECT_NE(store->getLeftLastPos(), (Vec2{})) << "level " << level;
+        EXPECT_NE(store->getRightLastPos(), (Vec2{})) << "level " << level;
+        EXPECT_NE(battleMap->getPlayerPos(), (Vec2{})) << "level " << level;
+    }
+}
+
+} // namespace
