@@ -2,6 +2,7 @@
 
 #include "platform/widgets/Button.h"
 #include "screens/MapSelectScene.h"
+#include "services/NodeFactory.h"
 #include "services/PlayerDateCenter.h"
 #include "tests/support/GameTest.h"
 
@@ -35,6 +36,16 @@ protected:
         MapSelectScene* map = empty->addChild(MapSelectScene::create());
         advance(kSlideSeconds);
         return map;
+    }
+
+    /// A popup over a new world map, once it has slid in.
+    template <class Popup, class... Arguments>
+    Popup* openOverMap(Arguments... arguments)
+    {
+        MapSelectScene* map = openMap();
+        Popup* opened = map->addChild(makeNode<Popup>(arguments...), 100);
+        advance(kSlideSeconds);
+        return opened;
     }
 
     /// The front-most node of the type, or null.
