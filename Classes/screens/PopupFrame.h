@@ -29,6 +29,9 @@ protected:
     /// The dimmer, the book on `root` with its chains, title plate and title; the book waits above the screen.
     Pages buildBook(std::string_view pageImage, std::string_view titleFrame);
 
+    /// The dimmer alone, fading in, for a popup that is not a book.
+    void addDimmer();
+
     /// The popup's own sliding part, for a popup that is not a book. It waits at `hiddenAt` and stops at `shownAt`.
     void setSlider(platform::Node* slider, platform::Vec2 hiddenAt, platform::Vec2 shownAt);
 
@@ -40,6 +43,9 @@ protected:
 
     /// The cross, in a menu of its own on the parent; its caller places it, knowing its size.
     static platform::Button* addCloseButton(platform::Node& parent, int z, std::function<void()> onClick);
+
+    /// The cross at the book's outer top corner, on the flipped right page, which draws it mirrored.
+    static platform::Button* addCornerCloseButton(platform::Sprite& rightPage, int z, std::function<void()> onClick);
 
     /// Six links that hang upward from 30 below the top edge of the sprite, behind it.
     static void hangChain(platform::Sprite& hungFrom, float x);

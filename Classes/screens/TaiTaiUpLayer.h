@@ -23,9 +23,6 @@ public:
     /// Coins for the next level of an owned titan at its stored level, as this screen charges them.
     static int levelUpCost(int roleId);
 
-    /// Owned, or the titan that every player has.
-    static bool isOwned(int roleId);
-
 private:
     void createCancleBtton(platform::Sprite& page);
     void createRoleInfo(platform::Sprite& page);

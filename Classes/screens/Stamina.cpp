@@ -1,0 +1,34 @@
+#include "screens/Stamina.h"
+
+#include "services/PlayerDateCenter.h"
+
+#include <algorithm>
+
+namespace stamina {
+
+Regrowth regrowthSince(std::int64_t refillSecond, std::int64_t nowSecond)
+{
+    const std::int64_t elapsed = std::max<std::int64_t>(nowSecond - refillSecond, 0);
+    const auto towardsNext = static_cast<int>(elapsed % STAMINA_REFILL_SECONDS);
+    return {
+        .grown = static_cast<int>(std::min<std::int64_t>(elapsed / STAMINA_REFILL_SECONDS, STAMINA_MAX)),
+        .towardsNext = towardsNext,
+        .countdownSeconds = STAMINA_COUNTDOWN_SECONDS - towardsNext,
+    };
+}
+
+Regrowth applyRegrowth(std::int64_t nowSecond)
+{
+    auto* progress = PlayerDateCenter::getInstance();
+    const Regrowth regrowth = regrowthSince(progress->getSystemTime(), nowSecond);
+    const int count = progress->getTiliCount();
+    if (count < STAMINA_MAX) {
+        progress->saveTiliCount(std::min(count + regrowth.grown, STAMINA_MAX));
+        if (regrowth.grown > 0) {
+            progress->saveSystemTime(static_cast<long>(nowSecond - regrowth.towardsNext));
+        }
+    }
+    return regrowth;
+}
+
+} // namespace stamina

@@ -1,0 +1,97 @@
+#pragma once
+
+#include "platform/widgets/Button.h"
+#include "screens/MapSelectScene.h"
+#include "services/NodeFactory.h"
+#include "services/PlayerDateCenter.h"
+#include "tests/support/GameTest.h"
+
+#include <string>
+
+/// The screens between battles by themselves on the empty scene, with the real assets and store.
+class ScreensTest : public support::GameTest {
+protected:
+    static constexpr double kSlideSeconds = 0.5;
+
+    static PlayerDateCenter& progress() { return *PlayerDateCenter::getInstance(); }
+
+    /// What the start-up does at every launch: it stamps the day of the year.
+    void stampLaunchDay() { progress().saveCurrentDengluDay(clock().localTime().tm_yday); }
+
+    /// Today's gift is taken and the hints are seen, so that the map opens nothing by itself.
+    void settleIn()
+    {
+        stampLaunchDay();
+        progress().saveLastDengluDay(progress().getCurrentDengluDay());
+        progress().saveDayliyLingquState(true);
+        for (int tutorial = 1; tutorial <= 17; ++tutorial) {
+            progress().saveTutorial(tutorial, false);
+        }
+    }
+
+    /// A fresh world map, as the scene switcher builds it, once its popups have slid in.
+    MapSelectScene* openMap()
+    {
+        platform::Node* empty = openEmptyScene();
+        MapSelectScene* map = empty->addChild(MapSelectScene::create());
+        advance(kSlideSeconds);
+        return map;
+    }
+
+    /// A popup over a new world map, once it has slid in.
+    template <class Popup, class... Arguments>
+    Popup* openOverMap(Arguments... arguments)
+    {
+        MapSelectScene* map = openMap();
+        Popup* opened = map->addChild(makeNode<Popup>(arguments...), 100);
+        advance(kSlideSeconds);
+        return opened;
+    }
+
+    /// The front-most node of the type, or null.
+    template <class T>
+    static T* top()
+    {
+        return support::find<T>();
+    }
+
+    template <class T>
+    static int count()
+    {
+        return static_cast<int>(support::findAll<T>().size());
+    }
+
+    /// Taps the shown button of the tag under the root, and lets a popup that it opens slide in.
+    void tapTagged(int tag, platform::Node* root = support::scene())
+    {
+        for (platform::Button* button : support::findShown<platform::Button>(root)) {
+            if (button->getTag() == tag) {
+                tap(button);
+                advance(kSlideSeconds);
+                return;
+            }
+        }
+        throw std::runtime_error("no shown button with tag " + std::to_string(tag));
+    }
+
+    void tapNamed(std::string_view name)
+    {
+        for (platform::Button* button : support::findShown<platform::Button>()) {
+            if (button->getName() == name) {
+                tap(button);
+                advance(kSlideSeconds);
+                return;
+            }
+        }
+        throw std::runtime_error("no shown button named " + std::string(name));
+    }
+
+    /// Closes the front popup by its cross.
+    void closeTop()
+    {
+        tapPicture("btn_ext_0.png");
+        advance(kSlideSeconds);
+    }
+
+    std::vector<std::string> clicks() { return audio().takeEffects(); }
+};

@@ -1,0 +1,157 @@
+#include "screens/Stamina.h"
+
+#include "platform/draw/Label.h"
+#include "screens/ShopLayer.h"
+#include "screens/TiliAddLayer.h"
+#include "services/Ids.h"
+#include "tests/screens/ScreensTest.h"
+
+using namespace platform;
+using support::findText;
+
+namespace {
+
+class StaminaTest : public ScreensTest {
+protected:
+    StaminaTest() { settleIn(); }
+
+    std::int64_t now() const { return MapSelectScene::getcurrTime(); }
+
+    void storeStamina(int count, std::int64_t secondsSinceRefill)
+    {
+        progress().saveTiliCount(count);
+        progress().saveSystemTime(static_cast<long>(now() - secondsSinceRefill));
+    }
+
+    void openStaminaShop()
+    {
+        Node* plus = top<MapSelectScene>()->getChildByName("menu");
+        for (Node* child : support::findAll<Node>(top<MapSelectScene>())) {
+            if (child->getName() == "menu") {
+                plus = child;
+            }
+        }
+        tap(plus->getChildren().front().get());
+        advance(kSlideSeconds);
+    }
+
+    /// The countdown's text, whether it shows or not.
+    Label* countdown()
+    {
+        for (Label* label : support::findAll<Label>()) {
+            if (label->getText().size() == 5 && label->getText()[2] == ':') {
+                return label;
+            }
+        }
+        return nullptr;
+    }
+};
+
+struct Regrowth {
+    const char* what;
+    int count;
+    std::int64_t elapsed;
+    int expectedCount;
+    std::int64_t expectedSinceRefill;
+    const char* expectedCountdown;
+    bool countdownShown;
+};
+
+TEST_F(StaminaTest, TheMapGrantsWhatGrewWhileTheGameWasClosedAndNeverTheSameTimeTwice)
+{
+    const Regrowth cases[] = {
+        {"a point and a bit", 2, 1000, 3, 460, "02:20", true},
+        {"a second short of a point", 4, 539, 4, 539, "01:01", true},
+        {"two whole points up to the top", 4, 1080, 5, 0, "10:00", false},
+        {"a refill time in the future", 2, -100, 2, -100, "10:00", true},
+        {"above the top, bought", 7, 5000, 7, 5000, "07:40", false},
+    };
+    for (const Regrowth& c : cases) {
+        storeStamina(c.count, c.elapsed);
+        openMap();
+        EXPECT_EQ(progress().getTiliCount(), c.expectedCount) << c.what;
+        EXPECT_EQ(now() - progress().getSystemTime(), c.expectedSinceRefill) << c.what;
+        EXPECT_TRUE(findText(std::to_string(c.expectedCount) + "/5")) << c.what;
+        ASSERT_TRUE(countdown()) << c.what;
+        EXPECT_EQ(countdown()->getText(), c.expectedCountdown) << c.what;
+        EXPECT_EQ(countdown()->isShown(), c.countdownShown) << c.what;
+
+        openMap();
+        EXPECT_EQ(progress().getTiliCount(), c.expectedCount) << c.what << ", built again";
+    }
+}
+
+TEST_F(StaminaTest, AFirstStartFillsStaminaUp)
+{
+    openMap();
+    EXPECT_EQ(progress().getTiliCount(), stamina::STAMINA_MAX);
+    EXPECT_TRUE(findText("5/5"));
+    EXPECT_FALSE(countdown()->isShown());
+}
+
+TEST_F(StaminaTest, TheCountdownGrantsAPointWhenItRunsOutAndStopsGrantingAtTheTop)
+{
+    storeStamina(3, 539);
+    openMap();
+    advance(60);
+    EXPECT_EQ(countdown()->getText(), "00:01");
+    advance(1);
+    EXPECT_EQ(progress().getTiliCount(), 4);
+    EXPECT_NEAR(progress().getSystemTime(), now(), 1);
+    EXPECT_TRUE(findText("4/5"));
+
+    advance(600);
+    EXPECT_EQ(progress().getTiliCount(), 5);
+    EXPECT_FALSE(countdown()->isShown());
+    advance(3600);
+    EXPECT_EQ(progress().getTiliCount(), 5);
+}
+
+TEST_F(StaminaTest, TheStarRowSellsTwoPointsForAStarOrOpensTheShop)
+{
+    storeStamina(5, 0);
+    progress().saveStarCount(0);
+    openMap();
+    openStaminaShop();
+    ASSERT_TRUE(top<TiliAddLayer>());
+
+    tapTagged(1, top<TiliAddLayer>());
+    EXPECT_TRUE(top<ShopLayer>()) << "no star";
+    EXPECT_EQ(progress().getTiliCount(), 5);
+    EXPECT_EQ(progress().getDaliyQuest(QUEST_BUY_STAMINA), 0);
+    closeTop();
+    EXPECT_FALSE(top<ShopLayer>());
+
+    progress().saveStarCount(1);
+    tapTagged(1, top<TiliAddLayer>());
+    EXPECT_EQ(progress().getStarCount(), 0);
+    EXPECT_EQ(progress().getTiliCount(), 7);
+    EXPECT_EQ(progress().getDaliyQuest(QUEST_BUY_STAMINA), 1);
+    EXPECT_TRUE(findText("7/5")) << "the map refreshes at once";
+
+    tapTagged(0, top<TiliAddLayer>());
+    EXPECT_EQ(progress().getTiliCount(), 8) << "the video row";
+    EXPECT_TRUE(findText("8/5"));
+}
+
+TEST_F(StaminaTest, UnlimitedStaminaShowsAtOnceWithNeitherPlusButtonNorCountdown)
+{
+    storeStamina(0, 0);
+    openMap();
+    openStaminaShop();
+    tapTagged(2, top<TiliAddLayer>());
+    EXPECT_TRUE(progress().getTiliWuxianState());
+    closeTop();
+
+    EXPECT_TRUE(findText("无限"));
+    EXPECT_FALSE(countdown()->isShown());
+    EXPECT_EQ(support::findPictures("btn_add_0.png").size(), 2u) << "only the star and coin plates keep theirs";
+    advance(700);
+    EXPECT_FALSE(countdown()->isShown());
+
+    openMap();
+    EXPECT_TRUE(findText("无限"));
+    EXPECT_FALSE(countdown());
+}
+
+} // namespace

@@ -1,0 +1,86 @@
+#include "interface/PointingHand.h"
+#include "screens/TaiTaiUpLayer.h"
+#include "services/Ids.h"
+#include "tests/screens/ScreensTest.h"
+
+using namespace platform;
+using support::findPicture;
+using support::findText;
+
+namespace {
+
+// From the titans' table: the lava titan costs 3000 coins, has attack 6 and a level-up base of 10.
+constexpr int kLavaPrice = 3000;
+constexpr int kLavaFirstLevelUp = 75;
+
+class TitanTest : public ScreensTest {
+protected:
+    TitanTest() { settleIn(); }
+
+    TaiTaiUpLayer* open() { return openOverMap<TaiTaiUpLayer>(); }
+    void select(int roleId) { tapTagged(roleId, top<TaiTaiUpLayer>()); }
+    void press() { tapNamed(findPicture("text_goumai.png") ? "buyButton" : "upButton"); }
+
+    Node* entryOf(int roleId)
+    {
+        for (Button* button : support::findAll<Button>(top<TaiTaiUpLayer>())) {
+            if (button->getTag() == roleId && button->getName().empty()) {
+                return button;
+            }
+        }
+        return nullptr;
+    }
+};
+
+TEST_F(TitanTest, ATitanIsBoughtWithExactlyItsPriceAndPricedAtItsEffectiveLevel)
+{
+    progress().saveJinbiCount(kLavaPrice);
+    open();
+    EXPECT_FALSE(findPicture("text_goumai.png")) << "the first titan is every player's";
+    EXPECT_FALSE(findPicture("lock.png", entryOf(ROLE_GIANT)));
+    EXPECT_TRUE(findText("Lv.1", entryOf(ROLE_GIANT)));
+    EXPECT_TRUE(findText("LV.1", entryOf(ROLE_LAVA)));
+
+    select(ROLE_LAVA);
+    EXPECT_TRUE(findText("3000", top<TaiTaiUpLayer>()));
+    EXPECT_TRUE(findText("18", top<TaiTaiUpLayer>())) << "attack 6 at level 1 + 10";
+    press();
+    EXPECT_EQ(progress().getJinbiCount(), 0);
+    EXPECT_TRUE(progress().getPlayerRolePurchaseById(ROLE_LAVA));
+    EXPECT_TRUE(findPicture("text_shengji.png"));
+    EXPECT_FALSE(findPicture("lock.png", entryOf(ROLE_LAVA)));
+    EXPECT_FALSE(findPicture("head_bg.png", entryOf(ROLE_LAVA)));
+    EXPECT_TRUE(findText(std::to_string(kLavaFirstLevelUp), top<TaiTaiUpLayer>()));
+    EXPECT_TRUE(findText("+1", top<TaiTaiUpLayer>())) << "attack 6 grows by 1.2, shown as 1";
+    EXPECT_TRUE(findText("LV.1", top<TaiTaiUpLayer>())) << "levels show the stored level";
+}
+
+TEST_F(TitanTest, LevelUpsFillTheirQuestToItsCapAndShortCoinsOnlyClick)
+{
+    const int costs = TaiTaiUpLayer::levelUpCost(ROLE_GIANT);
+    progress().saveJinbiCount(1000000);
+    progress().saveTutorial(TUTORIAL_TITAN_UPGRADE, true);
+    open();
+    ASSERT_TRUE(support::find<PointingHand>(top<TaiTaiUpLayer>()));
+    for (int level = 2; level <= 5; ++level) {
+        press();
+        EXPECT_EQ(progress().getPlayerRoleLevelById(ROLE_GIANT), level);
+        EXPECT_TRUE(findText("Lv." + std::to_string(level), entryOf(ROLE_GIANT)));
+    }
+    EXPECT_EQ(progress().getDaliyQuest(QUEST_UPGRADE_ROLE), 3);
+    EXPECT_LT(progress().getJinbiCount(), 1000000 - 4 * costs) << "each level costs more";
+    EXPECT_FALSE(support::find<PointingHand>(top<TaiTaiUpLayer>()));
+    EXPECT_FALSE(progress().getTutorial(TUTORIAL_TITAN_UPGRADE));
+
+    progress().saveJinbiCount(TaiTaiUpLayer::levelUpCost(ROLE_GIANT) - 1);
+    clicks();
+    press();
+    EXPECT_EQ(clicks().size(), 1u);
+    EXPECT_EQ(progress().getPlayerRoleLevelById(ROLE_GIANT), 5);
+
+    select(ROLE_GIANT);
+    EXPECT_EQ(clicks().size(), 1u) << "reselecting clicks";
+    EXPECT_TRUE(findPicture("roleUp/role/90001.json"));
+}
+
+} // namespace
