@@ -80,13 +80,20 @@ protected:
         return layer_->addChild(std::move(elite), position);
     }
 
-    /// Placed and registered as the wave spawner does it.
+    /// Added and registered as the wave spawner does it.
+    template <class Elite>
+    Elite* field(std::shared_ptr<Elite> elite)
+    {
+        Elite* placed = layer_->addChild(std::move(elite));
+        MonsterContainer::getInstance()->addMonster(placed);
+        return placed;
+    }
+
     template <class Elite>
     Elite* field(std::shared_ptr<Elite> elite, Vec2 position)
     {
-        Elite* placed = place(std::move(elite), position);
-        MonsterContainer::getInstance()->addMonster(placed);
-        return placed;
+        elite->setPosition(position);
+        return field(std::move(elite));
     }
 
     static int steps(double seconds) { return static_cast<int>(std::lround(seconds * kStepsPerSecond)); }
@@ -209,42 +216,39 @@ TEST_F(EliteTest, TheSummonersSpellsWorkOnlyForItsOwnKindAndItNeverTeleportsItse
 {
     MonsterUnitConf otherKind = *conf(MONSTER_SUMMONER);
     otherKind.type = MTYPE_BOSS_RANGED_PHYS;
-    for (const MonsterUnitConf* row : {conf(MONSTER_SUMMONER), &otherKind}) {
+    for (const MonsterUnitConf* row : std::array<const MonsterUnitConf*, 2>{conf(MONSTER_SUMMONER), &otherKind}) {
         const bool casts = row->type == MTYPE_BOSS_RANGED_MAGIC;
-        MonsterContainer* registry = MonsterContainer::getInstance();
-        ElitMonster* summoner = field(ElitMonster::createWithConf(row), {0, 0});
-        summoner->createAI(0, 1);
-        Monster* walker = field(Monster::crateWinthConf(conf(MONSTER_IMP)), {0, 0});
-        walker->createAI(0, 1);
-        const float heroHp = UserDate::getInstance()->getPlayerHp();
+        const auto castAndWait = [&](Monster& caster, void (MonsterBase::*skill)()) {
+            (caster.*skill)();
+            ASSERT_TRUE(stepUntil([&] { return caster.getActionState() == ACTION_IDLE; }, 5));
+        };
+        ElitMonster* summoner = field(ElitMonster::createWithConf(row), {640, 400});
 
-        summoner->attack2();
-        ASSERT_TRUE(stepUntil([&] { return summoner->getActionState() == ACTION_IDLE; }, 5));
-        const Vec2 at = summoner->getPosition();
+        const float heroHp = UserDate::getInstance()->getPlayerHp();
+        castAndWait(*summoner, &MonsterBase::attack);
+        advance(3);
+        EXPECT_FLOAT_EQ(UserDate::getInstance()->getPlayerHp(), heroHp - (casts ? summoner->getAttackH() : 0))
+            << "the blast lands once";
+
+        castAndWait(*summoner, &MonsterBase::attack2);
         std::vector<Vec2> turrets;
-        for (Monster* monster : registry->getAllMonsterVec()) {
+        for (Monster* monster : MonsterContainer::getInstance()->getAllMonsterVec()) {
             if (monster->getMonsterId() == MONSTER_TURRET) {
                 turrets.push_back(monster->getPosition());
             }
         }
-        if (casts) {
-            EXPECT_THAT(turrets, testing::UnorderedElementsAre(at - Vec2{70, 0}, at + Vec2{70, 0}));
-        } else {
-            EXPECT_THAT(turrets, testing::IsEmpty());
-        }
+        const std::vector<Vec2> besideIt{{570, 400}, {710, 400}};
+        EXPECT_EQ(turrets, casts ? besideIt : std::vector<Vec2>{});
 
-        summoner->attack3();
+        summoner->createAI(0, 1);
+        Monster* walker = field(Monster::crateWinthConf(conf(MONSTER_IMP)));
+        walker->createAI(0, 1);
+        castAndWait(*summoner, &MonsterBase::attack3);
         const Vec2 pathEnd = MapPath::getInstance()->getPathById(0).back();
         EXPECT_EQ(stepUntil([&] { return walker->getPosition() == pathEnd; }, 3), casts)
             << "the other walker is carried to its path's end at once";
         EXPECT_TRUE(summoner->isVisible());
         EXPECT_NE(summoner->getPosition(), pathEnd);
-
-        summoner->attack();
-        ASSERT_TRUE(stepUntil([&] { return summoner->getActionState() == ACTION_IDLE; }, 5));
-        advance(3);
-        const float damage = casts ? summoner->getAttackH() : 0;
-        EXPECT_FLOAT_EQ(UserDate::getInstance()->getPlayerHp(), heroHp - damage) << "the blast lands once";
 
         MonsterContainer::destroy();
         layer_->removeAllChildren();
@@ -254,7 +258,7 @@ TEST_F(EliteTest, TheSummonersSpellsWorkOnlyForItsOwnKindAndItNeverTeleportsItse
 
 TEST_F(EliteTest, TheDemonDevoursTheLivingAroundItUpToItsMaximum)
 {
-    DemonMonster* demon = field(DemonMonster::createWithConf(conf(MONSTER_DEMON)), {0, 0});
+    DemonMonster* demon = field(DemonMonster::createWithConf(conf(MONSTER_DEMON)));
     EXPECT_EQ(demon->getPosition(), kHunterPoint) << "it shows up at the hunter path's ordinary point";
     demon->setPosition({400, 400});
     demon->setCurrentHp(demon->getMaxHp() - 50);
@@ -282,7 +286,7 @@ TEST_F(EliteTest, TheDemonDevoursTheLivingAroundItUpToItsMaximum)
 
 TEST_F(EliteTest, TheDemonVanishesWhenHitAndStrikesTheHeroFromAnAttackSpot)
 {
-    DemonMonster* demon = field(DemonMonster::createWithConf(conf(MONSTER_DEMON)), {0, 0});
+    DemonMonster* demon = field(DemonMonster::createWithConf(conf(MONSTER_DEMON)));
     ASSERT_TRUE(stepUntil([&] { return demon->getActionState() == ACTION_IDLE; }, 3));
     demon->setPosition({400, 400});
     demon->hitAnimation();
@@ -358,14 +362,18 @@ TEST_F(EliteTest, ThePortalBossNeverCastsTheSameSkillTwiceRunningAndLightsThreeT
         field(KilhajaedenBoss::createWithConf(conf(MONSTER_PORTAL_BOSS)), MapPath::getInstance()->getBossBorthPos());
     EXPECT_EQ(boss->getActionState(), ACTION_BORN);
 
+    // Patches burn out just as others are lit, so the new ones are told apart from the old.
     std::vector<std::size_t> firesLit;
-    std::size_t fires = 0;
+    std::vector<HuoYan*> burning;
     const auto countFires = [&] {
-        const std::size_t now = MonsterContainer::getInstance()->getHuoYanVec().size();
-        if (now > fires) {
-            firesLit.push_back(now - fires);
+        const std::vector<HuoYan*> now = MonsterContainer::getInstance()->getHuoYanVec();
+        const auto lit = std::count_if(now.begin(), now.end(), [&](HuoYan* fire) {
+            return std::find(burning.begin(), burning.end(), fire) == burning.end();
+        });
+        if (lit > 0) {
+            firesLit.push_back(static_cast<std::size_t>(lit));
         }
-        fires = now;
+        burning = now;
     };
     std::srand(3);
     const auto casts = castsOver(*boss, 24 * boss->unitConf->attackInterval + 1, countFires);
