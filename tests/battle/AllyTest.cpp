@@ -1,0 +1,78 @@
+#include "battle/FriendPlayer.h"
+#include "tests/battle/PlayerSideTest.h"
+
+#include <functional>
+
+using namespace platform;
+using support::findAll;
+using support::scene;
+
+namespace {
+
+constexpr Vec2 kHome{400, 300};
+
+/// One ally at home on the field.
+class AllyTest : public PlayerSideTest {
+protected:
+    AllyTest()
+    {
+        buildField();
+        auto created = FriendPlayer::createWithCongfg(&GameData::getInstance()->requireAlly(kAllyId));
+        created->setOriginPos(kHome);
+        ally = monsterLayer->addChild(std::move(created), kHome);
+    }
+
+    Monster* addMonsterAt(Vec2 offset) { return addMonster(kHome + offset); }
+
+    FriendPlayer* ally = nullptr;
+};
+
+TEST_F(AllyTest, ItBlocksTheFirstFiledMonsterWithinReachAndStrikesItWithTheFirstTitansAttack)
+{
+    Monster* outOfReach = addMonsterAt({201, 0});
+    Monster* first = addMonsterAt({0, 150});
+    addMonsterAt({50, 0});
+    step();
+    ASSERT_EQ(ally->getTarget(), first);
+    EXPECT_EQ(first->getTarget(), ally);
+    EXPECT_EQ(outOfReach->getTarget(), nullptr);
+
+    const int hp = first->getCurrentHp();
+    const auto attack = static_cast<int>(party.getFirstPlayerAttack());
+    ASSERT_TRUE(stepUntil([&] { return first->getCurrentHp() < hp; }, 5));
+    EXPECT_EQ(first->getCurrentHp(), hp - attack);
+}
+
+TEST_F(AllyTest, ItLetsGoOfATargetThatDiesOrLeavesTheFieldAndGoesHomeToSearchAgain)
+{
+    const std::function<void(Monster&)> departures[] = {
+        [](Monster& monster) { monster.setCurrentHp(0); },
+        [](Monster& monster) { MonsterContainer::getInstance()->removeMonster(&monster); },
+    };
+    for (const auto& depart : departures) {
+        Monster* target = addMonsterAt({100, 0});
+        ASSERT_TRUE(stepUntil([&] { return ally->getTarget() == target && target->getCurrentHp() < 170; }, 5));
+        depart(*target);
+        step(2);
+        EXPECT_EQ(ally->getTarget(), nullptr);
+        EXPECT_EQ(target->getTarget(), nullptr) << "the monster keeps no blocker";
+
+        Monster* next = addMonsterAt({-100, 0});
+        ASSERT_TRUE(stepUntil([&] { return ally->getTarget() == next; }, 5));
+        next->setCurrentHp(0);
+        ASSERT_TRUE(stepUntil([&] { return ally->getTarget() == nullptr; }, 5));
+        advance(2);
+    }
+}
+
+TEST_F(AllyTest, AtTheEndOfItsLifeItLeavesAndItsTargetWalksOn)
+{
+    Monster* target = addMonsterAt({100, 0});
+    step();
+    ASSERT_EQ(ally->getTarget(), target);
+    advance(15);
+    EXPECT_TRUE(findAll<FriendPlayer>().empty());
+    EXPECT_EQ(target->getTarget(), nullptr);
+}
+
+} // namespace

@@ -1,0 +1,251 @@
+#include "battle/EnergyBar.h"
+#include "battle/FriendPlayer.h"
+#include "battle/HuDun.h"
+#include "battle/Lightning.h"
+#include "battle/PlayerTouchLayer.h"
+#include "platform/core/Format.h"
+#include "platform/draw/Sprite.h"
+#include "platform/widgets/Button.h"
+#include "services/Notifications.h"
+#include "tests/battle/PlayerSideTest.h"
+
+#include <array>
+#include <map>
+
+using namespace platform;
+using support::findAll;
+using support::findPictures;
+using support::scene;
+
+namespace {
+
+constexpr float kRegenPerStep = 200.0f / 60;
+constexpr Vec2 kEmptyGround{300, 600};
+constexpr Vec2 kMonsterSpot{700, 400};
+constexpr Vec2 kPowerButton{1408 - 75, 350};
+
+const std::map<int, Vec2> kTitanButtons{{90001, {95, 88}}, {90002, {75, 230}}, {90003, {195, 195}}, {90004, {230, 75}}};
+const std::map<int, int> kStrikeCosts{{90001, 100}, {90002, 300}, {90003, 200}, {90004, 400}};
+
+/// The touch layer over the field.
+class TouchLayerTest : public PlayerSideTest {
+protected:
+    void start(const std::vector<int>& titans = {ROLE_GIANT})
+    {
+        buildField(titans);
+        touchLayer = support::scene()->addChild(PlayerTouchLayer::create(), 1);
+    }
+
+    void select(int titan) { tap(kTitanButtons.at(titan)); }
+
+    /// Presses on the map point and answers what the press cost, the step's refill aside.
+    float pressCost(Vec2 mapPoint)
+    {
+        const float before = touchLayer->getEnergy();
+        press(onScreen(mapPoint));
+        return before + kRegenPerStep - touchLayer->getEnergy();
+    }
+
+    float tapCost(Vec2 mapPoint)
+    {
+        const float cost = pressCost(mapPoint);
+        release(onScreen(mapPoint));
+        return cost;
+    }
+
+    std::size_t craters(int titan) const { return findAll<Sprite>(tileMap).size() - others(titan); }
+
+    /// The sprites on the map that are not this titan's craters.
+    std::size_t others(int titan) const
+    {
+        std::size_t count = 0;
+        for (const Sprite* sprite : findAll<Sprite>(tileMap)) {
+            count += sprite->getPicture()->name.find(std::to_string(titan) + "_keng") == std::string::npos;
+        }
+        return count;
+    }
+
+    int heard(const std::string& effect) { return audio().timesHeard(effect); }
+
+    PlayerTouchLayer* touchLayer = nullptr;
+};
+
+TEST_F(TouchLayerTest, EachTitanStrikesForItsCostAndOnlyWithTheEnergyForIt)
+{
+    start({ROLE_GIANT, ROLE_LAVA, ROLE_FROST, ROLE_MECH});
+    EXPECT_EQ(touchLayer->getEnergy(), 1000);
+    for (const int titan : {ROLE_MECH, ROLE_LAVA, ROLE_FROST, ROLE_GIANT}) {
+        select(titan);
+        EXPECT_NEAR(tapCost(kEmptyGround), kStrikeCosts.at(titan), 0.01f) << titan;
+        EXPECT_EQ(craters(titan), 1u) << titan;
+        EXPECT_EQ(heard(format("sound/%d_attack.mp3", titan)), titan == ROLE_LAVA ? 2 : 1) << titan;
+    }
+
+    ASSERT_LT(touchLayer->getEnergy(), 300);
+    select(ROLE_LAVA);
+    EXPECT_NEAR(tapCost(kEmptyGround), 0, 0.01f);
+    EXPECT_EQ(heard("sound/90002_attack.mp3"), 2) << "no second strike";
+}
+
+TEST_F(TouchLayerTest, EnergyRefillsTwoHundredASecondUpToTwoHundredPastItsMaximumAndLightsALampAHundred)
+{
+    start();
+    const EnergyBar* lamps = support::find<EnergyBar>();
+    EXPECT_EQ(lamps->getLitCount(), 10);
+    tapCost(kEmptyGround);
+    advance(0.1);
+    EXPECT_NEAR(touchLayer->getEnergy(), 900 + 200 * (0.1 + 2.0 / 60), 0.1);
+    EXPECT_EQ(lamps->getLitCount(), 9);
+    advance(2);
+    EXPECT_EQ(touchLayer->getEnergy(), 1200);
+    EXPECT_EQ(lamps->getLitCount(), 10);
+}
+
+TEST_F(TouchLayerTest, AStrikeAtTheCapIsCriticalAndCostsAHundredAndOneMore)
+{
+    start();
+    Monster* brute = addMonster(kMonsterSpot);
+    const int hp = brute->getCurrentHp();
+    const Vec2 mapRest = tileMap->getPosition();
+    advance(1.5);
+    ASSERT_EQ(touchLayer->getEnergy(), 1200);
+
+    EXPECT_NEAR(tapCost(kMonsterSpot), 100 + 101, 0.01f);
+    EXPECT_EQ(brute->getCurrentHp(), static_cast<int>(static_cast<float>(hp) - party.getPlayerAttack() * 2));
+    bool shook = tileMap->getPosition() != mapRest;
+    for (int i = 0; i < 18; ++i) {
+        step();
+        shook = shook || tileMap->getPosition() != mapRest;
+    }
+    EXPECT_TRUE(shook);
+    EXPECT_EQ(tileMap->getPosition(), mapRest);
+}
+
+TEST_F(TouchLayerTest, AHundredCombosReadyThePowerWhoseBurstMakesStrikesFreeForFiveSeconds)
+{
+    start();
+    addMonster(kMonsterSpot);
+    tap(kPowerButton);
+    EXPECT_FALSE(party.getPowerSkillState()) << "not before the charge has passed 99";
+
+    MonsterContainer::getInstance()->setCombosCount(99);
+    press(onScreen(kMonsterSpot));
+    step(10);
+    EXPECT_EQ(MonsterContainer::getInstance()->getCombosCount(), 100);
+    EXPECT_EQ(heard("sound/combos_4.mp3"), 1) << "once however long the finger stays";
+    release(onScreen(kMonsterSpot));
+
+    // Halfway through a blink of the charge meter.
+    advance(0.3);
+    tap(kPowerButton);
+    ASSERT_TRUE(party.getPowerSkillState());
+    EXPECT_EQ(findPictures("common/power_bar.png").front()->getOpacity(), 255);
+    EXPECT_EQ(MonsterContainer::getInstance()->getCombosCount(), 0);
+    EXPECT_NEAR(tapCost(kEmptyGround), 0, 0.01f);
+    advance(5);
+    EXPECT_FALSE(party.getPowerSkillState());
+    EXPECT_NEAR(tapCost(kEmptyGround), 100 + 101, 0.01f) << "a strike at the refilled cap";
+}
+
+TEST_F(TouchLayerTest, ACastTakesTheTapAndStillCostsAStrike)
+{
+    start();
+    Monster* brute = addMonster(kMonsterSpot);
+    const int hp = brute->getCurrentHp();
+    party.setCallFriendState(true);
+    EXPECT_NEAR(tapCost(kMonsterSpot), 100, 0.01f);
+    EXPECT_EQ(brute->getCurrentHp(), hp);
+    EXPECT_EQ(findAll<FriendPlayer>().size(), 1u);
+    EXPECT_FALSE(party.getCallFriendState());
+
+    party.setLightningSkillState(true);
+    tapCost(kEmptyGround);
+    advance(1.7);
+    EXPECT_EQ(heard("sound/skill_90003.mp3"), 5) << "five bolts without the upgrade";
+}
+
+TEST_F(TouchLayerTest, ALightningBoltFallsOnAMonsterNearTheTapAndTakesItsShareOfHitPoints)
+{
+    start();
+    Monster* brute = addMonster(kMonsterSpot);
+    const int hp = brute->getCurrentHp();
+    party.setLightningSkillState(true);
+    tap(onScreen(kMonsterSpot + Vec2{120, 0}));
+    EXPECT_EQ(brute->getCurrentHp(), static_cast<int>(static_cast<float>(hp) - brute->getLightningSkillHurt()));
+}
+
+TEST_F(TouchLayerTest, TheTitanButtonsSelectOnlyOwnedTitansAndTheHintEndsOnlyIfItWasShown)
+{
+    start();
+    EXPECT_EQ(support::findPicture("common/tip_bg2.png"), nullptr);
+    select(ROLE_GIANT);
+    EXPECT_TRUE(PlayerDateCenter::getInstance()->getTutorial(TUTORIAL_ROLE_SELECT)) << "unseen, still to come";
+    select(ROLE_LAVA);
+    EXPECT_EQ(party.getCurrentRoleId(), ROLE_GIANT) << "locked";
+}
+
+TEST_F(TouchLayerTest, ChoosingTheLavaTitanTurnsTheTrapsOffAndEndsTheHint)
+{
+    start({ROLE_GIANT, ROLE_LAVA});
+    ASSERT_NE(support::findPicture("common/tip_bg2.png"), nullptr);
+    select(ROLE_LAVA);
+    EXPECT_EQ(party.getCurrentRoleId(), ROLE_LAVA);
+    EXPECT_TRUE(party.getTrapImmune());
+    EXPECT_EQ(support::findPicture("common/tip_bg2.png"), nullptr);
+    EXPECT_FALSE(PlayerDateCenter::getInstance()->getTutorial(TUTORIAL_ROLE_SELECT));
+
+    select(ROLE_GIANT);
+    EXPECT_FALSE(party.getTrapImmune());
+    press(onScreen(kEmptyGround));
+    EXPECT_EQ(support::findPicture("90001_touch.png", tileMap)->getPosition(), kEmptyGround);
+}
+
+TEST_F(TouchLayerTest, AShieldStandsSevenSecondsAndATenthPlusItsUpgradeAndIsNeverDoubled)
+{
+    PlayerDateCenter::getInstance()->saveSkillPurchaseById(SKILL_SHIELD, 3);
+    start();
+    notify(notice::kRaiseShield);
+    notify(notice::kRaiseShield);
+    EXPECT_EQ(findAll<HuDun>().size(), 1u);
+    advance(10.05);
+    EXPECT_TRUE(party.getHudunState());
+    advance(0.1);
+    EXPECT_FALSE(party.getHudunState());
+    EXPECT_TRUE(findAll<HuDun>().empty());
+}
+
+TEST_F(TouchLayerTest, AnAttackBonusLastsFiveSecondsFromTheLatestPickUp)
+{
+    start();
+    notify(notice::kAttackBoost);
+    advance(4);
+    notify(notice::kAttackBoost);
+    advance(4.9);
+    EXPECT_TRUE(party.getAttackAddState());
+    EXPECT_TRUE(support::findPicture("item/item_gongji.png"));
+    advance(0.2);
+    EXPECT_FALSE(party.getAttackAddState());
+    EXPECT_FALSE(support::findPicture("item/item_gongji.png"));
+}
+
+TEST_F(TouchLayerTest, APinchZoomsTheMapBetweenOneAndTwoAndADragPansItWithinItsEdges)
+{
+    start();
+    const Vec2 centre = visibleSize().center();
+    pinch(centre, 100, 400);
+    EXPECT_EQ(tileMap->getScaleX(), 2);
+
+    drag(centre, centre + Vec2{2000, 0}, 20);
+    EXPECT_EQ(tileMap->getPosition().x, 1408) << "the left edge stays at the view's";
+
+    pinch(centre, 400, 100);
+    EXPECT_EQ(tileMap->getScaleX(), 1);
+    EXPECT_EQ(tileMap->getPosition(), centre);
+
+    press(centre, 0);
+    press(centre, 1);
+    moveTo(centre + Vec2{100, 0}, 1);
+    EXPECT_EQ(tileMap->getScaleX(), 1) << "fingers that started together give no ratio";
+}
+
+} // namespace
