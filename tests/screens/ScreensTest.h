@@ -48,6 +48,19 @@ protected:
         return opened;
     }
 
+    /// By the plus button of the stamina plate.
+    void openStaminaShop()
+    {
+        for (platform::Node* node : support::findAll<platform::Node>(top<MapSelectScene>())) {
+            if (node->getName() == "menu") {
+                tap(node->getChildren().front().get());
+                advance(kSlideSeconds);
+                return;
+            }
+        }
+        throw std::runtime_error("no plus button on the stamina plate");
+    }
+
     /// The front-most node of the type, or null.
     template <class T>
     static T* top()

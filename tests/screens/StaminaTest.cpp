@@ -23,18 +23,6 @@ protected:
         progress().saveSystemTime(static_cast<long>(now() - secondsSinceRefill));
     }
 
-    void openStaminaShop()
-    {
-        Node* plus = top<MapSelectScene>()->getChildByName("menu");
-        for (Node* child : support::findAll<Node>(top<MapSelectScene>())) {
-            if (child->getName() == "menu") {
-                plus = child;
-            }
-        }
-        tap(plus->getChildren().front().get());
-        advance(kSlideSeconds);
-    }
-
     /// The countdown's text, whether it shows or not.
     Label* countdown()
     {
