@@ -21,7 +21,7 @@
 /// Its one wave is a single imp that comes at once, so that a battle is won in seconds.
 class BattleTest : public support::GameTest {
 protected:
-    static constexpr platform::Vec2 kField{600, 420}; ///< Open ground, clear of the HUD and the hero.
+    static constexpr platform::Vec2 kField{400, 450}; ///< Open ground, clear of the HUD and the hero.
     static constexpr double kCooldownSlack = 0.1;
 
     BattleTest()
