@@ -18,7 +18,7 @@
 #include <string>
 
 /// A real battle of the first level, entered as the loading screen enters it, with fresh managers for each test.
-/// Its one wave is a single imp that comes at once, so that a battle is won in seconds.
+/// Unless a test says otherwise, its one wave is a single imp that comes at once, so that a battle is won in seconds.
 class BattleTest : public support::GameTest {
 protected:
     static constexpr platform::Vec2 kField{400, 450}; ///< Open ground, clear of the HUD and the hero.
@@ -26,10 +26,7 @@ protected:
 
     BattleTest()
     {
-        writeAsset("config/MonsterRefreshConfig_1.csv",
-                   "wave,count,monsterId,spawnInterval,firstSpawnTime,pathMode,firstPathId,lastPathId,moveType,"
-                   "strengthened\n"
-                   "1,1,10002,1.0,0.5,1,0,0,2,0\n");
+        setImpArrival(0.5);
         progress().saveCurrentSelectMode(MODE_NORMAL);
         progress().saveCurrentSelectLevel(1);
         progress().saveNewMonster(MONSTER_IMP, false);
@@ -39,6 +36,15 @@ protected:
     }
 
     ~BattleTest() override { Singletons::destroyAll(); }
+
+    /// Before the first battle.
+    void setImpArrival(double seconds)
+    {
+        writeAsset("config/MonsterRefreshConfig_1.csv",
+                   "wave,count,monsterId,spawnInterval,firstSpawnTime,pathMode,firstPathId,lastPathId,moveType,"
+                   "strengthened\n1,1,10002,1.0," +
+                       std::to_string(seconds) + ",1,0,0,2,0\n");
+    }
 
     static PlayerDateCenter& progress() { return *PlayerDateCenter::getInstance(); }
     static UserDate& party() { return *UserDate::getInstance(); }
