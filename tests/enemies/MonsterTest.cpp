@@ -333,7 +333,7 @@ TEST_F(MonsterTest, aBurnTicksNineTimesAndItsClockStopsWithIt)
 
 TEST_F(MonsterTest, coinsComeInTensWhenThereAreTenOrMore)
 {
-    for (const auto [coins, expected] :
+    for (const auto& [coins, expected] :
          {std::pair{25, std::vector<int>{10, 10}}, std::pair{9, std::vector<int>(9, 1)}}) {
         layer->removeAllChildren();
         MonsterUnitConf conf = plainRow();
