@@ -1,3 +1,4 @@
+#include "screens/TaiTaiUpLayer.h"
 #include "services/GameData.h"
 #include "services/PlayerDateCenter.h"
 #include "services/ResourceManager.h"
@@ -138,6 +139,9 @@ TEST_F(ConfigTablesTest, ARowThatTheGameCannotDoWithoutEndsItByTheFilesName)
     data.loadAllConf();
     EXPECT_EQ(data.getPlayerUintConfById(ROLE_GIANT), nullptr);
     EXPECT_EXIT(data.requireTitan(ROLE_GIANT), testing::ExitedWithCode(1), "config/Role.csv has no row 90001");
+    EXPECT_EXIT(support::scene()->addChild(TaiTaiUpLayer::create()), testing::ExitedWithCode(1),
+                "config/Role.csv has no row 90001")
+        << "the titan screen shows and sells nothing without it";
     EXPECT_EXIT(GameData::destory(); GameData::getInstance()->requireMonster(MONSTER_WEREWOLF),
                                      testing::ExitedWithCode(1), "cannot read config/MonsterConf.csv");
 }
