@@ -338,6 +338,7 @@ void MonsterMaker::bossEntered()
     createElitMonsterByInfo(stagedBoss);
 }
 
+/// One that cannot be brought in is logged and left out, so that clearing the field still wins.
 void MonsterMaker::createElitMonsterByInfo(const Monsterinfo& info)
 {
     const MonsterUnitConf* conf = info.monsterConf;
@@ -352,27 +353,24 @@ void MonsterMaker::createElitMonsterByInfo(const Monsterinfo& info)
         boss = KilhajaedenBoss::createWithConf(conf);
         boss->setPosition(MapPath::getInstance()->getBossBorthPos());
         break;
-    default: break;
+    default: log::warning(format("monster %d has a boss's type but is no elite or boss", conf->id)); return;
     }
-    if (boss) {
-        // The demon and the portal boss place themselves.
-        const bool walks = conf->id != MONSTER_DEMON && conf->id != MONSTER_PORTAL_BOSS;
-        std::optional<int> pathId;
-        if (walks && !(pathId = choosePath(info))) {
-            // Without a boss on the field, the battle is still won by clearing it.
-            return;
-        }
-        Monster* added = addChild(std::move(boss));
-        if (info.strengthened != 0) {
-            added->setStrenth();
-        }
-        if (pathId) {
-            added->createAI(*pathId, info.moveType);
-        }
-        MonsterContainer::getInstance()->addMonster(added);
-        if (conf->id == MONSTER_CHARGING_BOSS || conf->id == MONSTER_PORTAL_BOSS) {
-            SoundManager::getInstance()->playBattleBossBgSound();
-        }
+    // The demon and the portal boss place themselves.
+    const bool walks = conf->id != MONSTER_DEMON && conf->id != MONSTER_PORTAL_BOSS;
+    std::optional<int> pathId;
+    if (walks && !(pathId = choosePath(info))) {
+        return;
+    }
+    Monster* added = addChild(std::move(boss));
+    if (info.strengthened != 0) {
+        added->setStrenth();
+    }
+    if (pathId) {
+        added->createAI(*pathId, info.moveType);
+    }
+    MonsterContainer::getInstance()->addMonster(added);
+    if (conf->id == MONSTER_CHARGING_BOSS || conf->id == MONSTER_PORTAL_BOSS) {
+        SoundManager::getInstance()->playBattleBossBgSound();
     }
     bossSpawned = true;
     notify(notice::kBossArrived);
