@@ -44,8 +44,7 @@ namespace {
 
 enum PathMode { PATH_IN_RANGE_BUT_LAST = 1, PATH_IN_RANGE, PATH_IN_BATCH_ORDER };
 
-/// A wave moves on after its queue has stood empty this long, even with
-/// monsters left.
+/// A wave moves on after its queue has stood empty this long, even with monsters left.
 constexpr float kWaveIdleSeconds = 10;
 
 constexpr float kBannerStartScale = 1.2f;
@@ -67,8 +66,7 @@ constexpr float kTipInset = 50;
 constexpr float kTipTopEdge = 760;
 constexpr float kTipRightEdge = 1388;
 
-/// How much harder a mode makes a wave: more monsters, sooner and closer
-/// together.
+/// How much harder a mode makes a wave: more monsters, sooner and closer together.
 struct ModeFactors {
     float count;
     float firstSpawnShiftSeconds;
@@ -95,8 +93,7 @@ int depthAt(Vec2 point)
     return static_cast<int>(visibleSize().height - point.y);
 }
 
-/// A kind of map unit, the group of the map that places it, and how it is
-/// filed.
+/// A kind of map unit, the group of the map that places it, and how it is filed.
 struct MapUnitGroup {
     const char* group;
     std::function<std::shared_ptr<MapUintBase>()> create;
@@ -244,8 +241,7 @@ void MonsterMaker::createWaveTip(int pathId) const
 void MonsterMaker::createMonsterByInfoVec()
 {
     batchCounter = 0;
-    // The new-monster card pauses the battle, so it waits until this frame's
-    // monsters are all out.
+    // The new-monster card pauses the battle, so it waits until this frame's monsters are all out.
     std::vector<int> newMonsterIds;
     for (std::size_t i = 0; i < pending.size();) {
         const Monsterinfo info = pending[i];
