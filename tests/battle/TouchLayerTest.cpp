@@ -238,6 +238,11 @@ TEST_F(TouchLayerTest, APinchZoomsTheMapBetweenOneAndTwoAndADragPansItWithinItsE
     drag(centre, centre + Vec2{2000, 0}, 20);
     EXPECT_EQ(tileMap->getPosition().x, 1408) << "the left edge stays at the view's";
 
+    pinch(centre, 400, 300);
+    EXPECT_FLOAT_EQ(tileMap->getScaleX(), 1.5f);
+    EXPECT_FLOAT_EQ(tileMap->getPosition().x, 1408 * tileMap->getScaleX() / 2)
+        << "zooming out by the edge uncovers nothing";
+
     pinch(centre, 400, 100);
     EXPECT_EQ(tileMap->getScaleX(), 1);
     EXPECT_EQ(tileMap->getPosition(), centre);
@@ -246,6 +251,21 @@ TEST_F(TouchLayerTest, APinchZoomsTheMapBetweenOneAndTwoAndADragPansItWithinItsE
     press(centre, 1);
     moveTo(centre + Vec2{100, 0}, 1);
     EXPECT_EQ(tileMap->getScaleX(), 1) << "fingers that started together give no ratio";
+}
+
+TEST_F(TouchLayerTest, OnAViewWiderThanTheMapADragKeepsTheMapCentredAcross)
+{
+    stage().display().open("wide", {2048, 768}, {});
+    stage().setDesignResolution(kScreenSize);
+    start();
+    const Vec2 centre = visibleSize().center();
+
+    drag(centre, centre + Vec2{300, 200}, 10);
+    EXPECT_EQ(tileMap->getPosition(), centre) << "too narrow to move across, too low to move up";
+
+    pinch(centre, 100, 400);
+    drag(centre, centre + Vec2{-2000, 0}, 20);
+    EXPECT_EQ(tileMap->getPosition().x, 2048 - 1408) << "wide enough once zoomed: the right edges meet";
 }
 
 } // namespace
