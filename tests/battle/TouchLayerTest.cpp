@@ -1,11 +1,16 @@
 #include "battle/EnergyBar.h"
 #include "battle/FriendPlayer.h"
 #include "battle/HuDun.h"
+#include "battle/Item.h"
 #include "battle/Lightning.h"
+#include "battle/MapSpriteConf.h"
 #include "battle/PlayerTouchLayer.h"
+#include "enemies/MapSprite.h"
+#include "enemies/Shirenhua.h"
 #include "platform/core/Format.h"
 #include "platform/draw/Sprite.h"
 #include "platform/widgets/Button.h"
+#include "services/ItemContainer.h"
 #include "services/Notifications.h"
 #include "tests/battle/PlayerSideTest.h"
 
@@ -119,6 +124,41 @@ TEST_F(TouchLayerTest, AStrikeAtTheCapIsCriticalAndCostsAHundredAndOneMore)
     }
     EXPECT_TRUE(shook);
     EXPECT_EQ(tileMap->getPosition(), mapRest);
+}
+
+TEST_F(TouchLayerTest, AnArmedUnitADroppedItemOrAMapSpriteTakesTheTapWithoutACraterAndSetsItsCost)
+{
+    PlayerDateCenter::getInstance()->saveTutorial(TUTORIAL_SHIRENHUA, false);
+    start({ROLE_GIANT, ROLE_MECH});
+    select(ROLE_MECH);
+    MonsterContainer& registry = *MonsterContainer::getInstance();
+    Shirenhua* flower = tileMap->addChild(Shirenhua::create(), kMonsterSpot);
+    registry.addMapUnit(flower, flower->getType());
+    ASSERT_TRUE(stepUntil([&] { return flower->getStandbyState(); }, 30));
+    flower->updateBox();
+    const Vec2 underFlower = flower->getBox().center();
+    Monster* brute = addMonster(underFlower);
+
+    const Vec2 itemSpot = kEmptyGround + Vec2{200, 0};
+    Item* potion = monsterLayer->addChild(Item::createWithConfg(ITEM_POTION), itemSpot);
+    ItemContainer::getInstance()->addItem(potion);
+    potion->jump();
+    MapSprite* critter = tileMap->addChild(
+        MapSprite::createWithConf({.id = 30001, .direction = true, .touch = true, .touchDie = true}), kEmptyGround);
+    registry.addMapSprite(critter, true);
+    advance(1);
+    // A strike from the cap, so that the refill of the taps below is not cut short.
+    tapCost(itemSpot + Vec2{0, 150});
+    const std::size_t cratersBefore = craters(ROLE_MECH);
+
+    EXPECT_NEAR(tapCost(itemSpot), 0, 0.01f) << "the item";
+    EXPECT_TRUE(potion->isPicked());
+    EXPECT_NEAR(tapCost(critter->getRect().center()), 100, 0.01f) << "the map sprite, even for the costliest titan";
+    const int hp = brute->getCurrentHp();
+    EXPECT_NEAR(pressCost(underFlower), 0, 0.01f) << "the unit";
+    EXPECT_EQ(brute->getCurrentHp(), hp) << "the titan strikes nothing under the unit";
+    EXPECT_FALSE(flower->getStandbyState());
+    EXPECT_EQ(craters(ROLE_MECH), cratersBefore);
 }
 
 TEST_F(TouchLayerTest, AHundredCombosReadyThePowerWhoseBurstMakesStrikesFreeForFiveSeconds)
