@@ -1,6 +1,7 @@
 #include "battle/EnergyBar.h"
 #include "battle/FriendPlayer.h"
 #include "battle/HuDun.h"
+#include "battle/Huoyanquan.h"
 #include "battle/Item.h"
 #include "battle/Lightning.h"
 #include "battle/MapSpriteConf.h"
@@ -15,7 +16,9 @@
 #include "tests/battle/PlayerSideTest.h"
 
 #include <array>
+#include <cmath>
 #include <map>
+#include <set>
 
 using namespace platform;
 using support::findAll;
@@ -202,6 +205,64 @@ TEST_F(TouchLayerTest, ACastTakesTheTapAndStillCostsAStrike)
     tapCost(kEmptyGround);
     advance(1.7);
     EXPECT_EQ(heard("sound/skill_90003.mp3"), 5) << "five bolts without the upgrade";
+}
+
+TEST_F(TouchLayerTest, UpgradesAddBoltsAndAlliesAndABoltWithNoMonsterNearFallsBesideTheTap)
+{
+    PlayerDateCenter::getInstance()->saveSkillPurchaseById(SKILL_LIGHTNING, 2);
+    PlayerDateCenter::getInstance()->saveSkillPurchaseById(SKILL_CALL_FRIEND, 4);
+    start();
+
+    party.setCallFriendState(true);
+    tap(onScreen(kEmptyGround));
+    std::vector<Vec2> offsets;
+    for (const FriendPlayer* ally : findAll<FriendPlayer>()) {
+        offsets.push_back(ally->getOriginPos() - kEmptyGround);
+    }
+    EXPECT_THAT(offsets,
+                testing::UnorderedElementsAre(Vec2{5, 20}, Vec2{-5, -20}, Vec2{-20, 5}, Vec2{20, 5}, Vec2{20, 5}));
+
+    party.setLightningSkillState(true);
+    tap(onScreen(kMonsterSpot));
+    std::set<std::pair<float, float>> falls;
+    for (int i = 0; i < 3 * 60; ++i) {
+        for (const Lightning* bolt : findAll<Lightning>(tileMap)) {
+            falls.emplace(bolt->getPosition().x, bolt->getPosition().y);
+        }
+        step();
+    }
+    EXPECT_EQ(heard("sound/skill_90003.mp3"), 7);
+    EXPECT_EQ(falls.size(), 7u);
+    for (const auto& [x, y] : falls) {
+        const Vec2 offset = Vec2{x, y} - kMonsterSpot;
+        EXPECT_LE(std::abs(offset.x), 62);
+        EXPECT_LE(std::abs(offset.y), 62);
+        EXPECT_GE(offset.x * offset.y, 0) << "one sign for both axes";
+    }
+}
+
+TEST_F(TouchLayerTest, AFireRingBurnsWhatEntersItForEightSecondsAtTheLavaTitansAttackOfTheMoment)
+{
+    start({ROLE_GIANT, ROLE_LAVA});
+    select(ROLE_LAVA);
+    tap(onScreen(kEmptyGround));
+    ASSERT_EQ(findAll<Huoyanquan>().size(), 1u) << "on empty ground too";
+
+    advance(7.5);
+    Monster* late = addMonster(kEmptyGround);
+    step();
+    EXPECT_TRUE(late->getBurn());
+    const float attack = party.getHuotaitanAttack();
+    EXPECT_EQ(late->burnDamage, attack);
+    notify(notice::kAttackBoost);
+    step();
+    EXPECT_EQ(late->burnDamage, 2 * attack);
+
+    advance(0.5);
+    EXPECT_TRUE(findAll<Huoyanquan>().empty());
+    Monster* tooLate = addMonster(kEmptyGround);
+    step();
+    EXPECT_FALSE(tooLate->getBurn());
 }
 
 TEST_F(TouchLayerTest, ALightningBoltFallsOnAMonsterNearTheTapAndTakesItsShareOfHitPoints)
