@@ -145,18 +145,9 @@ TEST_F(FirstWeekTest, ANewPlayersFirstWeekAcrossNewYear)
     EXPECT_EQ(stars(), 6 - kEnergyMaxFirstLevel);
     closeTop();
 
-    openStaminaShop();
-    press<TiliAddLayer>(1);
-    EXPECT_EQ(stars(), 6 - kEnergyMaxFirstLevel - 1);
-    EXPECT_EQ(stamina(), 5) << "a star buys two points";
-    closeTop();
-    EXPECT_TRUE(findText("5/5"));
-
     tapNamed("renwu");
-    claimQuest(QUEST_BUY_STAMINA);
     claimQuest(QUEST_UPGRADE_ROLE);
-    EXPECT_EQ(coins(), 500 - kFirstLevelUps + 1000);
-    EXPECT_EQ(stars(), 6 - kEnergyMaxFirstLevel - 1 + 2);
+    EXPECT_EQ(stars(), 6 - kEnergyMaxFirstLevel + 2);
     closeTop();
     for (const int tutorial :
          {TUTORIAL_TITAN_BUTTON, TUTORIAL_TITAN_UPGRADE, TUTORIAL_SKILL_BUTTON, TUTORIAL_SKILL_PURCHASE}) {
@@ -165,14 +156,23 @@ TEST_F(FirstWeekTest, ANewPlayersFirstWeekAcrossNewYear)
     EXPECT_EQ(support::findPictures("tutorial/shou.json").size(), 0u);
     quit();
 
-    // The same evening: a restart. Today's gift is taken; the upgrade's quest waits to be claimed.
+    // The same evening: a restart. Stamina has grown back; today's gift is taken; the upgrade's quest waits.
     launchOn(2025, 12, 29, 20);
+    EXPECT_EQ(stamina(), 5);
     EXPECT_FALSE(top<DailyBonus>());
     ASSERT_TRUE(top<Dailyquest>()) << "the map offers the quest that is done";
     claimQuest(QUEST_LEARN_SKILL);
-    EXPECT_EQ(stamina(), 6) << "the reward goes above the top";
     closeTop();
-    EXPECT_TRUE(findText("6/5"));
+    EXPECT_TRUE(findText("6/5")) << "the reward goes above the top";
+    openStaminaShop();
+    press<TiliAddLayer>(1);
+    EXPECT_EQ(stamina(), 8) << "a star buys two points";
+    closeTop();
+    tapNamed("renwu");
+    claimQuest(QUEST_BUY_STAMINA);
+    closeTop();
+    EXPECT_EQ(coins(), 500 - kFirstLevelUps + 1000);
+    EXPECT_EQ(stars(), 6 - kEnergyMaxFirstLevel + 2 - 1);
     quit();
 
     // Tuesday 30 December: the second day of the run; yesterday's quests are gone.
@@ -194,12 +194,16 @@ TEST_F(FirstWeekTest, ANewPlayersFirstWeekAcrossNewYear)
     tapNamed("buyButton");
     EXPECT_TRUE(progress().getPlayerRolePurchaseById(ROLE_FROST));
     closeTop();
-    playLevelOf(1);
-    EXPECT_EQ(progress().getCurrentSelectLevel(), 3);
+    for (int battle = 1; battle <= 3; ++battle) {
+        playLevelOf(1);
+    }
+    EXPECT_EQ(progress().getCurrentSelectLevel(), 5);
+    EXPECT_TRUE(progress().getPassLevelByMode(MODE_NORMAL, 6));
     EXPECT_EQ(stamina(), 5);
     quit();
 
-    // Wednesday 31 December and Thursday 1 January: the run goes on into the new year.
+    // Wednesday 31 December, closed with the gift popup still open, and Thursday 1 January: the run goes on
+    // into the new year.
     launchOn(2025, 12, 31);
     press<DailyBonus>(3);
     quit();
@@ -231,8 +235,7 @@ TEST_F(FirstWeekTest, ANewPlayersFirstWeekAcrossNewYear)
     }
     EXPECT_EQ(stamina(), 0);
     EXPECT_TRUE(findText("0/5"));
-    EXPECT_TRUE(progress().getPassLevelByMode(MODE_NORMAL, 6));
-    ASSERT_TRUE(top<Dailyquest>()) << "five wins finish a quest";
+    ASSERT_TRUE(top<Dailyquest>()) << "five wins have finished a quest";
     closeTop();
 
     enterFrom(1);
@@ -250,7 +253,7 @@ TEST_F(FirstWeekTest, ANewPlayersFirstWeekAcrossNewYear)
     quit();
 
     EXPECT_EQ(coins(), 500 - kFirstLevelUps + 1000 + 10000 - kFrostPrice + 2500 + 5000 + 500);
-    EXPECT_EQ(stars(), 6 - kEnergyMaxFirstLevel - 1 + 2 + 2 + 3 + 4 + 10 + 5 + 3 + 3);
+    EXPECT_EQ(stars(), 6 - kEnergyMaxFirstLevel + 2 - 1 + 2 + 3 * 3 + 4 + 10 + 5);
     EXPECT_EQ(stamina(), 3);
     EXPECT_TRUE(progress().getTiliWuxianState());
     EXPECT_EQ(progress().getPlayerRoleLevelById(ROLE_GIANT), 5);
