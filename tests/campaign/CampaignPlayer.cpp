@@ -52,8 +52,8 @@ constexpr std::array kTitanCosts{100, 300, 200, 400};
 /// Each titan's strike marker, whose box is what it strikes.
 constexpr std::array kStrikeAreas{Size{100, 100}, Size{130, 130}, Size{220, 220}, Size{150, 150}};
 
-/// The lava titan's fire ring sets alight what walks into it, for so many ticks of its attack.
-constexpr float kFireRingRadius = 100;
+/// The lava titan's fire ring sets alight what walks into it while it burns, for so many ticks of its attack.
+constexpr float kFireRingReach = 150;
 constexpr float kBurnTicks = 9;
 
 int costOf(int titan)
@@ -285,6 +285,7 @@ Battle CampaignPlayer::fight(int mode, int level)
         throw std::runtime_error("the battle did not open");
     }
     pendingCast_ = -1;
+    strikes_ = {};
     const std::int64_t started = clock().milliseconds();
     const auto sinceStart = [&] { return static_cast<double>(clock().milliseconds() - started) / 1000; };
     while (sinceStart() < kLongestBattleSeconds) {
@@ -319,6 +320,7 @@ Battle CampaignPlayer::fight(int mode, int level)
     if (!stepUntil([] { return find<MapSelectScene>() != nullptr; }, 10)) {
         throw std::runtime_error("the battle did not end on the world map");
     }
+    battle.strikes = strikes_;
     return battle;
 }
 
@@ -484,7 +486,7 @@ bool CampaignPlayer::strike(const std::vector<Monster*>& monsters)
         for (const Monster* other : monsters) {
             const float hp = static_cast<float>(other->getCurrentHp());
             if (titan.id == ROLE_LAVA) {
-                if (!other->getBurn() && distance(other->getBox().center(), at) < kFireRingRadius) {
+                if (!other->getBurn() && distance(other->getBox().center(), at) < kFireRingReach) {
                     value += std::min(titan.attack * kBurnTicks, hp);
                 }
                 continue;
@@ -535,7 +537,7 @@ bool CampaignPlayer::strike(const std::vector<Monster*>& monsters)
         return tapTagged(bestTitan, find<RoleSelectMenu>());
     }
     act(middleOf(*bestTarget));
-    ++strikesByTitan_[bestTitan - ROLE_GIANT];
+    ++strikes_[bestTitan - ROLE_GIANT];
     return true;
 }
 

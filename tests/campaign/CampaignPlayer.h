@@ -24,9 +24,10 @@ struct Battle {
     int level = 0;
     bool won = false;
     int stars = 0;
-    int coins = 0;      ///< Banked by the win screen.
-    double seconds = 0; ///< From the first frame of the battle to its result.
-    int tries = 1;      ///< Of the level in that mode, this one included.
+    int coins = 0;                ///< Banked by the win screen.
+    double seconds = 0;           ///< From the first frame of the battle to its result.
+    int tries = 1;                ///< Of the level in that mode, this one included.
+    std::array<int, 4> strikes{}; ///< Of each titan, from 90001 on.
 
     /// Over all the tries.
     double totalSeconds = 0;
@@ -63,9 +64,6 @@ public:
     /// Spends coins and stars on the titan and upgrade screens, in the order a careful player would.
     void shop();
 
-    /// What each titan has struck in all battles so far.
-    const std::array<int, 4>& strikesByTitan() const { return strikesByTitan_; }
-
     int coins();
     int stars();
 
@@ -94,9 +92,9 @@ private:
     void buyUpgrades();
 
     Style style_;
-    long stepsSinceTap_ = 1000; ///< Since the last press.
-    int pendingCast_ = -1;      ///< A skill armed by the last tap, to be cast by the next.
-    std::array<int, 4> strikesByTitan_{};
+    long stepsSinceTap_ = 1000;    ///< Since the last press.
+    int pendingCast_ = -1;         ///< A skill armed by the last tap, to be cast by the next.
+    std::array<int, 4> strikes_{}; ///< In the battle under way.
 };
 
 } // namespace campaign

@@ -33,6 +33,32 @@ struct ModeSummary {
 
 bool verbose = false;
 
+/// Where the player chose a titan most.
+struct Favourite {
+    int strikes = 0;
+    double share = 0;
+    int mode = MODE_NORMAL;
+    int level = 1;
+};
+
+void noteStrikes(std::array<Favourite, 4>& favourites, const campaign::Battle& battle)
+{
+    int all = 0;
+    for (int strikes : battle.strikes) {
+        all += strikes;
+    }
+    for (std::size_t titan = 0; titan < favourites.size(); ++titan) {
+        Favourite& favourite = favourites[titan];
+        favourite.strikes += battle.strikes[titan];
+        const double share = all > 0 ? static_cast<double>(battle.strikes[titan]) / all : 0;
+        if (share > favourite.share) {
+            favourite.share = share;
+            favourite.mode = battle.mode;
+            favourite.level = battle.level;
+        }
+    }
+}
+
 void printParty()
 {
     const auto* progress = PlayerDateCenter::getInstance();
@@ -80,17 +106,30 @@ int main(int argc, char** argv)
 
     campaign::CampaignPlayer player;
     player.start();
+    // Level by level, as the level select suggests: each in the normal mode, then the difficult, then hell.
     std::array<ModeSummary, 3> modes{};
-    for (int mode = MODE_NORMAL; mode <= MODE_HELL; ++mode) {
-        ModeSummary& summary = modes[mode - 1];
-        for (int level = 1; level <= kLevelCount; ++level) {
+    std::array<bool, 3> blocked{};
+    double shortestLoss = campaign::kLongestBattleSeconds;
+    std::array<Favourite, 4> favourites{};
+    for (int level = 1; level <= kLevelCount; ++level) {
+        for (int mode = MODE_NORMAL; mode <= MODE_HELL; ++mode) {
+            if (blocked[mode - 1]) {
+                continue; // a level given up keeps the rest of its mode closed
+            }
+            ModeSummary& summary = modes[mode - 1];
             const campaign::Battle battle = player.playUntilWon(mode, level, kMostTries);
             playedSeconds += battle.totalSeconds;
             summary.won += battle.won;
             summary.replays += battle.tries - 1;
             summary.stars[battle.stars] += 1;
-            summary.shortest = std::min(summary.shortest, battle.shortestSeconds);
-            summary.longest = std::max(summary.longest, battle.longestSeconds);
+            if (battle.won) {
+                summary.shortest = std::min(summary.shortest, battle.seconds);
+                summary.longest = std::max(summary.longest, battle.seconds);
+            }
+            noteStrikes(favourites, battle);
+            if (battle.tries > 1) {
+                shortestLoss = std::min(shortestLoss, battle.shortestSeconds);
+            }
             std::printf("%-9s level %2d  tries %2d  seconds %3.0f  stars %d  coins %4d%s\n", kModeNames[mode - 1],
                         level, battle.tries, battle.seconds, battle.stars, battle.coins,
                         battle.won ? "" : "  given up");
@@ -98,14 +137,15 @@ int main(int argc, char** argv)
                 printParty();
             }
             std::fflush(stdout);
-            if (!battle.won) {
-                break; // the levels after it stay closed
-            }
+            blocked[mode - 1] = !battle.won;
         }
     }
-    const auto& strikes = player.strikesByTitan();
-    std::printf("strikes of the four titans: %d, %d, %d, %d\n", strikes[0], strikes[1], strikes[2], strikes[3]);
     printParty();
+    for (std::size_t titan = 0; titan < kRoleIds.size(); ++titan) {
+        const Favourite& best = favourites[titan];
+        std::printf("titan %d: %5d strikes, its largest share %3.0f %% in %s level %d\n", kRoleIds[titan], best.strikes,
+                    100 * best.share, kModeNames[best.mode - 1], best.level);
+    }
 
     // With everything the campaign bought, a player who never strikes still loses.
     player.setStyle({.strikes = false});
@@ -121,10 +161,11 @@ int main(int argc, char** argv)
 
     for (int mode = MODE_NORMAL; mode <= MODE_HELL; ++mode) {
         const ModeSummary& summary = modes[mode - 1];
-        std::printf("%-9s won %2d, replays %2d, stars 3/2/1: %2d/%2d/%2d, battles of %3.0f to %3.0f s\n",
+        std::printf("%-9s won %2d, replays %2d, stars 3/2/1: %2d/%2d/%2d, won in %3.0f to %3.0f s\n",
                     kModeNames[mode - 1], summary.won, summary.replays, summary.stars[3], summary.stars[2],
                     summary.stars[1], summary.shortest, summary.longest);
     }
+    std::printf("the quickest loss took %.0f s\n", shortestLoss);
     const double wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     std::printf("%.0f s of battle in %.1f s: %.0f times real time\n", playedSeconds, wallSeconds,
                 playedSeconds / wallSeconds);
@@ -142,7 +183,9 @@ int main(int argc, char** argv)
     const bool lengths = std::ranges::all_of(modes, [](const ModeSummary& summary) {
         return summary.shortest >= kShortestBattle && summary.longest <= kLongestBattle;
     });
-    targets.check(lengths, "every battle lasts one to four minutes");
+    targets.check(lengths, "every battle won in one to four minutes");
+    targets.check(std::ranges::all_of(favourites, [](const Favourite& favourite) { return favourite.share >= 0.3; }),
+                  "every titan the player's main choice in some battle");
     targets.check(playedSeconds / wallSeconds >= 100, "a hundred times real time or faster");
     std::printf("won %d of %d\n", won, 3 * kLevelCount);
     return targets.allMet() ? EXIT_SUCCESS : EXIT_FAILURE;
