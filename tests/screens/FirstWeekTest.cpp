@@ -23,15 +23,17 @@ using support::findText;
 
 namespace {
 
-// From the tables: the green titan's level-ups from level 1, the frost titan's price and the first level of the
-// second upgrade.
-constexpr int kFirstLevelUps = 12 + 14 + 18;
+// The green titan's level-ups from level 1 and the frost titan's price in the fixed titan table, and the first level
+// of the second upgrade in the game's own.
+constexpr int kFirstLevelUps = 10 + 12 + 15;
 constexpr int kFrostPrice = 1000;
 constexpr int kEnergyMaxFirstLevel = 1;
 
 /// A new player's first week, from the launch of the game to the world map each day, by taps alone.
 class FirstWeekTest : public ScreensTest {
 protected:
+    FirstWeekTest() { useTitanTable(); }
+
     /// Launches the game at the hour and goes through the story and the title to the world map.
     void launchOn(int year, int month, int day, int hour = 10)
     {
