@@ -673,7 +673,7 @@ TEST_F(ContentTest, ASlipIsReportedWithItsFile)
         slipsOf(checkWaves),
         Contains(HasSubstr("config/MonsterRefreshConfig_2.csv: in mode 1, monster 10002 of wave 3 can take path2")));
 
-    rewrite("config/MonsterConf.csv", "10002,小鬼,imp,1,6,36,62,2.0,4,", "10002,小鬼,imp,1,6,36,62,2.0,7,");
+    rewrite("config/MonsterConf.csv", ",4,10002,10002,", ",7,10002,10002,");
     EXPECT_THAT(slipsOf(checkTables),
                 Contains(HasSubstr("config/MonsterConf.csv: monster 10002 drops 14 coins in mode 3")));
 
