@@ -258,7 +258,9 @@ void MonsterMaker::createMonsterByInfoVec()
             createInStage(info);
             break;
         }
-        createMonsterByInfo(info);
+        if (!createMonsterByInfo(info)) {
+            continue;
+        }
         const int id = info.monsterConf->id;
         if (PlayerDateCenter::getInstance()->getNewMonster(id)) {
             PlayerDateCenter::getInstance()->saveNewMonster(id, false);
@@ -297,11 +299,11 @@ std::optional<int> MonsterMaker::choosePath(const Monsterinfo& info)
     return pathId;
 }
 
-void MonsterMaker::createMonsterByInfo(const Monsterinfo& info)
+bool MonsterMaker::createMonsterByInfo(const Monsterinfo& info)
 {
     const std::optional<int> pathId = choosePath(info);
     if (!pathId) {
-        return;
+        return false;
     }
     Monster* monster = addChild(Monster::crateWinthConf(info.monsterConf));
     if (info.strengthened != 0) {
@@ -309,6 +311,7 @@ void MonsterMaker::createMonsterByInfo(const Monsterinfo& info)
     }
     monster->createAI(*pathId, info.moveType);
     MonsterContainer::getInstance()->addMonster(monster);
+    return true;
 }
 
 void MonsterMaker::createInStage(const Monsterinfo& info)
@@ -339,28 +342,21 @@ void MonsterMaker::createElitMonsterByInfo(const Monsterinfo& info)
 {
     const MonsterUnitConf* conf = info.monsterConf;
     std::shared_ptr<Monster> boss;
-    bool walks = true;
     switch (conf->id) {
     case MONSTER_DEATH_KNIGHT: boss = DeatKnightMonster::createWithConf(conf); break;
     case MONSTER_RANGER: boss = YouxiaMonster::createWithConf(conf); break;
     case MONSTER_SUMMONER: boss = ElitMonster::createWithConf(conf); break;
-    case MONSTER_DEMON:
-        boss = DemonMonster::createWithConf(conf);
-        walks = false;
-        break;
-    case MONSTER_CHARGING_BOSS:
-        boss = PaoxiaoBoss::create(conf);
-        SoundManager::getInstance()->playBattleBossBgSound();
-        break;
+    case MONSTER_DEMON: boss = DemonMonster::createWithConf(conf); break;
+    case MONSTER_CHARGING_BOSS: boss = PaoxiaoBoss::create(conf); break;
     case MONSTER_PORTAL_BOSS:
         boss = KilhajaedenBoss::createWithConf(conf);
         boss->setPosition(MapPath::getInstance()->getBossBorthPos());
-        walks = false;
-        SoundManager::getInstance()->playBattleBossBgSound();
         break;
     default: break;
     }
     if (boss) {
+        // The demon and the portal boss place themselves.
+        const bool walks = conf->id != MONSTER_DEMON && conf->id != MONSTER_PORTAL_BOSS;
         std::optional<int> pathId;
         if (walks && !(pathId = choosePath(info))) {
             // Without a boss on the field, the battle is still won by clearing it.
@@ -374,6 +370,9 @@ void MonsterMaker::createElitMonsterByInfo(const Monsterinfo& info)
             added->createAI(*pathId, info.moveType);
         }
         MonsterContainer::getInstance()->addMonster(added);
+        if (conf->id == MONSTER_CHARGING_BOSS || conf->id == MONSTER_PORTAL_BOSS) {
+            SoundManager::getInstance()->playBattleBossBgSound();
+        }
     }
     bossSpawned = true;
     notify(notice::kBossArrived);

@@ -57,10 +57,10 @@ TEST_F(TitanTest, ATitanIsBoughtWithExactlyItsPriceAndPricedAtItsEffectiveLevel)
 
 TEST_F(TitanTest, LevelUpsFillTheirQuestToItsCapAndShortCoinsOnlyClick)
 {
-    const int costs = TaiTaiUpLayer::levelUpCost(ROLE_GIANT);
     progress().saveJinbiCount(1000000);
     progress().saveTutorial(TUTORIAL_TITAN_UPGRADE, true);
     open();
+    const int costs = TaiTaiUpLayer::levelUpCost(ROLE_GIANT);
     ASSERT_TRUE(support::find<PointingHand>(top<TaiTaiUpLayer>()));
     for (int level = 2; level <= 5; ++level) {
         press();

@@ -1,0 +1,255 @@
+#include "battle/MonsterContainer.h"
+#include "battle/RoleSelectMenu.h"
+#include "enemies/Monster.h"
+#include "interface/BattleUILayer.h"
+#include "interface/BuySkillLayer.h"
+#include "interface/GameLosterLayer.h"
+#include "interface/GameWinLayer.h"
+#include "interface/PauseLayer.h"
+#include "interface/RecoverLayer.h"
+#include "platform/scene/Stage.h"
+#include "platform/widgets/Button.h"
+#include "services/Ids.h"
+#include "services/Notifications.h"
+#include "services/SceneManager.h"
+#include "services/UserDate.h"
+#include "tools/shots/Shots.h"
+#include "tools/shots/Studio.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <limits>
+
+using namespace platform;
+
+namespace {
+
+constexpr double kTapSeconds = 0.7;
+constexpr float kReach = 420;
+constexpr float kScreenInset = 60;
+constexpr int kCrowd = 3;
+constexpr double kLongestWaitForCrowd = 40;
+constexpr double kMidBattleSeconds = 18;
+constexpr double kLongestWaitForBoss = 240;
+constexpr double kBossSettleSeconds = 4;
+constexpr float kKeepAliveShare = 0.4f;
+/// Above the feet, where the body is.
+constexpr Vec2 kBodyAboveFeet{0, 30};
+
+enum Skill { CALL_FRIEND, SHIELD, LIGHTNING };
+
+std::string levelName(int level)
+{
+    char name[16];
+    std::snprintf(name, sizeof name, "level-%02d", level);
+    return name;
+}
+
+void startBattle(Studio& studio, int level, int titan)
+{
+    Studio::progress().saveCurrentSelectLevel(level);
+    Studio::progress().saveCurrentSelectMode(MODE_NORMAL);
+    SceneManager::getInstance()->replaceScene(SCENE_BATTLE);
+    studio.advance(0.1);
+    if (auto* menu = Studio::top<RoleSelectMenu>()) {
+        for (Button* button : support::findShown<Button>(menu)) {
+            if (button->getTag() == titan) {
+                studio.tap(button);
+            }
+        }
+    }
+}
+
+/// The live monster nearest the hero within the reach, or null.
+Monster* nearestMonster(float reach = std::numeric_limits<float>::max())
+{
+    const Vec2 hero = UserDate::getInstance()->getPlayerPos();
+    Monster* nearest = nullptr;
+    float best = reach;
+    for (Monster* monster : MonsterContainer::getInstance()->getAllMonsterVec()) {
+        const float distance = (monster->getPosition() - hero).length();
+        if (monster->isShown() && distance < best) {
+            best = distance;
+            nearest = monster;
+        }
+    }
+    return nearest;
+}
+
+void strike(Studio& studio, const Monster* target)
+{
+    if (target) {
+        studio.tap(target->toScene() * kBodyAboveFeet);
+    }
+}
+
+bool onScreen(const Node& node)
+{
+    const Size screen = visibleSize();
+    const Rect inner{kScreenInset, kScreenInset, screen.width - 2 * kScreenInset, screen.height - 2 * kScreenInset};
+    return inner.contains(node.toScene() * Vec2{});
+}
+
+int monstersOnScreen()
+{
+    const auto monsters = MonsterContainer::getInstance()->getAllMonsterVec();
+    return static_cast<int>(std::ranges::count_if(monsters, [](const Monster* monster) { return onScreen(*monster); }));
+}
+
+bool battleIsOver()
+{
+    return Studio::top<GameWinLayer>() || Studio::top<GameLosterLayer>() || Studio::top<RecoverLayer>();
+}
+
+/// Plays like a player who strikes what comes near the hero, and whose party never falls, until the time is up or
+/// the condition holds. Answers whether it holds.
+bool playUntil(
+    Studio& studio, double seconds, const std::function<bool()>& done = [] { return false; })
+{
+    UserDate& party = *UserDate::getInstance();
+    for (double left = seconds; left > 0 && !battleIsOver(); left -= kTapSeconds) {
+        if (done()) {
+            return true;
+        }
+        while (party.getPlayerHp() < kKeepAliveShare * party.getPlayerMaxHp()) {
+            party.addhp();
+        }
+        strike(studio, nearestMonster(kReach));
+        studio.advance(kTapSeconds);
+    }
+    return done();
+}
+
+/// With a strike just landed on the monster nearest the hero, so that its flash is in the picture.
+void shootStriking(Studio& studio, const std::string& name)
+{
+    strike(studio, nearestMonster());
+    studio.advance(0.08);
+    studio.shoot(name);
+}
+
+void tapSkill(Studio& studio, int skill)
+{
+    for (Button* button : support::findShown<Button>(Studio::top<BattleUILayer>())) {
+        if (button->getTag() == skill && button->getLooks().normal->name == "common/small_btn_bg.png") {
+            studio.tap(button);
+            return;
+        }
+    }
+    throw std::runtime_error("no skill button " + std::to_string(skill));
+}
+
+void eachLevel(Studio& studio)
+{
+    for (int level = 1; level <= kLevelCount; ++level) {
+        const int titan = kRoleIds[(level - 1) % kRoleIds.size()];
+        studio.attempt(levelName(level).c_str(), [&] {
+            startBattle(studio, level, titan);
+            if (level == 1) {
+                studio.advance(0.8);
+                studio.shoot("battle-wave-tip");
+            }
+            playUntil(studio, kMidBattleSeconds);
+            playUntil(studio, kLongestWaitForCrowd, [] { return monstersOnScreen() >= kCrowd; });
+            shootStriking(studio, levelName(level));
+            const auto bossOnScreen = [] {
+                const Monster* boss = MonsterContainer::getInstance()->getBoss();
+                return boss && onScreen(*boss);
+            };
+            if (playUntil(studio, kLongestWaitForBoss, bossOnScreen)) {
+                playUntil(studio, kBossSettleSeconds);
+                shootStriking(studio, levelName(level) + "-boss");
+            }
+        });
+    }
+}
+
+/// The skills of the HUD, each photographed as it strikes.
+void skills(Studio& studio)
+{
+    startBattle(studio, 6, ROLE_FROST);
+    playUntil(studio, 12);
+    tapSkill(studio, LIGHTNING);
+    strike(studio, nearestMonster());
+    studio.advance(0.15);
+    studio.shoot("skill-lightning");
+    tapSkill(studio, SHIELD);
+    studio.advance(0.5);
+    studio.shoot("skill-shield");
+    tapSkill(studio, CALL_FRIEND);
+    studio.tap(UserDate::getInstance()->getPlayerPos() + Vec2{200, 80});
+    studio.advance(1);
+    studio.shoot("skill-allies");
+
+    Studio::progress().saveBishaSkillCount(1);
+    studio.tapPicture("common/big_btn_bg.png");
+    for (int picture = 1; picture <= 3; ++picture) {
+        studio.advance(0.3);
+        studio.shoot("skill-ultimate-" + std::to_string(picture));
+    }
+    studio.advance(2);
+    studio.tapPicture("common/big_btn_bg.png");
+    studio.advance(Studio::kSlideSeconds);
+    studio.shoot("dialog-skill-charge");
+    studio.tapPicture("common/btn_cancle_0.png");
+}
+
+/// The dialogs over a battle, from the pause to the end of a lost one.
+void dialogs(Studio& studio)
+{
+    startBattle(studio, 2, ROLE_LAVA);
+    playUntil(studio, 10);
+    studio.tapPicture("common/pause_btn_0.png");
+    studio.advance(1);
+    studio.shoot("dialog-pause");
+    studio.tapPicture("common/btn_continue_0.png");
+    studio.advance(0.5);
+
+    UserDate& party = *UserDate::getInstance();
+    party.reducePlayerHp(party.getPlayerHp() - 0.25f * party.getPlayerMaxHp());
+    studio.advance(0.6);
+    studio.shoot("battle-low-hit-points");
+    party.reducePlayerHp(party.getPlayerMaxHp());
+    studio.await<RecoverLayer>(10);
+    studio.advance(1);
+    studio.shoot("dialog-revive");
+    studio.await<GameLosterLayer>(10);
+    studio.advance(1.5);
+    studio.shoot("dialog-loss");
+
+    startBattle(studio, 2, ROLE_GIANT);
+    playUntil(studio, 10);
+    stage().notifications().post(notice::kGameWon);
+    studio.advance(2);
+    studio.shoot("dialog-win");
+}
+
+/// The first-use hints of the later skills and of the titan buttons, which a battle shows at its start.
+void battleHints(Studio& studio)
+{
+    for (const int tutorial :
+         {TUTORIAL_SKILL_CALL_FRIEND, TUTORIAL_SKILL_SHIELD, TUTORIAL_SKILL_LIGHTNING, TUTORIAL_ROLE_SELECT}) {
+        Studio::progress().saveTutorial(tutorial, true);
+    }
+    startBattle(studio, 3, ROLE_GIANT);
+    studio.advance(0.5);
+    studio.shoot("battle-skill-hints");
+}
+
+} // namespace
+
+void shootBattles(Studio& studio)
+{
+    studio.settleIn();
+    studio.openEverything();
+    Studio::progress().saveTiliWuxianState(true);
+    studio.attempt("the battle hints", [&] { battleHints(studio); });
+    studio.settleIn();
+    // The hints of the map units show wherever those units first strike.
+    for (const int tutorial : {TUTORIAL_JINGLINGHUA, TUTORIAL_SHIRENHUA, TUTORIAL_GUANSHI, TUTORIAL_XIAOYANJIANG}) {
+        Studio::progress().saveTutorial(tutorial, true);
+    }
+    eachLevel(studio);
+    studio.attempt("the skills", [&] { skills(studio); });
+    studio.attempt("the dialogs", [&] { dialogs(studio); });
+}
