@@ -47,18 +47,19 @@ namespace {
 
 constexpr int kStepsPerSecond = support::Sandbox::kStepsPerSecond;
 
-constexpr std::array kTitanCosts{100, 300, 200, 400};
+/// Nearer than this to the hero, a monster is struck with whatever the energy allows.
+constexpr float kUrgentDistance = 200;
 
 /// Each titan's strike marker, whose box is what it strikes.
 constexpr std::array kStrikeAreas{Size{100, 100}, Size{130, 130}, Size{220, 220}, Size{150, 150}};
 
 /// The lava titan's fire ring sets alight what walks into it while it burns, for so many ticks of its attack.
-constexpr float kFireRingReach = 150;
+constexpr float kFireRingReach = 250;
 constexpr float kBurnTicks = 9;
 
 int costOf(int titan)
 {
-    return kTitanCosts[titan - ROLE_GIANT];
+    return kStrikeCosts[titan - ROLE_GIANT];
 }
 
 /// The HUD's buttons cover these corners and strips; a tap there would press them.
@@ -510,15 +511,16 @@ bool CampaignPlayer::strike(const std::vector<Monster*>& monsters)
     };
 
     // The nearest monsters count most; the titan in hand is kept unless another is plainly better, since a change
-    // costs a tap.
+    // costs a tap. The best strike is worth waiting for unless a monster is upon the hero.
     const int current = party.getCurrentRoleId();
+    const bool urgent = distance(middleOf(*monsters.front()), onScreen(party.getPlayerPos())) < kUrgentDistance;
     const Monster* bestTarget = nullptr;
     int bestTitan = 0;
     float bestValue = 0;
     const std::size_t considered = std::min<std::size_t>(monsters.size(), 4);
     for (std::size_t rank = 0; rank < considered; ++rank) {
         for (const PlayerUintConf* titan : party.getPurchaseRoleVec()) {
-            if (costOf(titan->id) > available) {
+            if (urgent && costOf(titan->id) > available) {
                 continue;
             }
             const float value = valueOf(*titan, *monsters[rank]) / static_cast<float>(costOf(titan->id)) *
@@ -535,6 +537,9 @@ bool CampaignPlayer::strike(const std::vector<Monster*>& monsters)
     }
     if (bestTitan != current) {
         return tapTagged(bestTitan, find<RoleSelectMenu>());
+    }
+    if (costOf(bestTitan) > available) {
+        return false;
     }
     act(middleOf(*bestTarget));
     ++strikes_[bestTitan - ROLE_GIANT];

@@ -15,6 +15,9 @@ class Button;
 
 namespace campaign {
 
+/// The energy a strike of each titan costs, from 90001 on.
+inline constexpr std::array kStrikeCosts{100, 300, 200, 400};
+
 /// A battle that has lasted this long is left from the pause menu.
 inline constexpr double kLongestBattleSeconds = 15 * 60;
 

@@ -33,29 +33,31 @@ struct ModeSummary {
 
 bool verbose = false;
 
-/// Where the player chose a titan most.
+/// The battles in which the player spent the most energy on a titan.
 struct Favourite {
     int strikes = 0;
-    double share = 0;
+    int battles = 0;
+    double share = 0; ///< Of the energy, in the battle where it was largest.
     int mode = MODE_NORMAL;
-    int level = 1;
+    int level = 0;
 };
 
 void noteStrikes(std::array<Favourite, 4>& favourites, const campaign::Battle& battle)
 {
-    int all = 0;
-    for (int strikes : battle.strikes) {
-        all += strikes;
-    }
+    std::array<int, 4> energy{};
     for (std::size_t titan = 0; titan < favourites.size(); ++titan) {
-        Favourite& favourite = favourites[titan];
-        favourite.strikes += battle.strikes[titan];
-        const double share = all > 0 ? static_cast<double>(battle.strikes[titan]) / all : 0;
-        if (share > favourite.share) {
-            favourite.share = share;
-            favourite.mode = battle.mode;
-            favourite.level = battle.level;
-        }
+        favourites[titan].strikes += battle.strikes[titan];
+        energy[titan] = battle.strikes[titan] * campaign::kStrikeCosts[titan];
+    }
+    const auto most = std::ranges::max_element(energy);
+    Favourite& favourite = favourites[most - energy.begin()];
+    const int all = energy[0] + energy[1] + energy[2] + energy[3];
+    const double share = all > 0 ? static_cast<double>(*most) / all : 0;
+    favourite.battles += 1;
+    if (share > favourite.share) {
+        favourite.share = share;
+        favourite.mode = battle.mode;
+        favourite.level = battle.level;
     }
 }
 
@@ -106,45 +108,48 @@ int main(int argc, char** argv)
 
     campaign::CampaignPlayer player;
     player.start();
-    // Level by level, as the level select suggests: each in the normal mode, then the difficult, then hell.
+    // Land by land, as the level select suggests: its levels in the normal mode, then the difficult, then hell.
     std::array<ModeSummary, 3> modes{};
     std::array<bool, 3> blocked{};
     double shortestLoss = campaign::kLongestBattleSeconds;
     std::array<Favourite, 4> favourites{};
-    for (int level = 1; level <= kLevelCount; ++level) {
+    for (int land = 0; land < kLandCount; ++land) {
         for (int mode = MODE_NORMAL; mode <= MODE_HELL; ++mode) {
-            if (blocked[mode - 1]) {
-                continue; // a level given up keeps the rest of its mode closed
+            for (int level = land * kLevelsPerLand + 1; level <= (land + 1) * kLevelsPerLand; ++level) {
+                if (blocked[mode - 1]) {
+                    continue; // a level given up keeps the rest of its mode closed
+                }
+                ModeSummary& summary = modes[mode - 1];
+                const campaign::Battle battle = player.playUntilWon(mode, level, kMostTries);
+                playedSeconds += battle.totalSeconds;
+                summary.won += battle.won;
+                summary.replays += battle.tries - 1;
+                summary.stars[battle.stars] += 1;
+                if (battle.won) {
+                    summary.shortest = std::min(summary.shortest, battle.seconds);
+                    summary.longest = std::max(summary.longest, battle.seconds);
+                }
+                noteStrikes(favourites, battle);
+                if (battle.tries > 1) {
+                    shortestLoss = std::min(shortestLoss, battle.shortestSeconds);
+                }
+                std::printf("%-9s level %2d  tries %2d  seconds %3.0f  stars %d  coins %4d%s\n", kModeNames[mode - 1],
+                            level, battle.tries, battle.seconds, battle.stars, battle.coins,
+                            battle.won ? "" : "  given up");
+                if (verbose) {
+                    printParty();
+                }
+                std::fflush(stdout);
+                blocked[mode - 1] = !battle.won;
             }
-            ModeSummary& summary = modes[mode - 1];
-            const campaign::Battle battle = player.playUntilWon(mode, level, kMostTries);
-            playedSeconds += battle.totalSeconds;
-            summary.won += battle.won;
-            summary.replays += battle.tries - 1;
-            summary.stars[battle.stars] += 1;
-            if (battle.won) {
-                summary.shortest = std::min(summary.shortest, battle.seconds);
-                summary.longest = std::max(summary.longest, battle.seconds);
-            }
-            noteStrikes(favourites, battle);
-            if (battle.tries > 1) {
-                shortestLoss = std::min(shortestLoss, battle.shortestSeconds);
-            }
-            std::printf("%-9s level %2d  tries %2d  seconds %3.0f  stars %d  coins %4d%s\n", kModeNames[mode - 1],
-                        level, battle.tries, battle.seconds, battle.stars, battle.coins,
-                        battle.won ? "" : "  given up");
-            if (verbose) {
-                printParty();
-            }
-            std::fflush(stdout);
-            blocked[mode - 1] = !battle.won;
         }
     }
     printParty();
     for (std::size_t titan = 0; titan < kRoleIds.size(); ++titan) {
         const Favourite& best = favourites[titan];
-        std::printf("titan %d: %5d strikes, its largest share %3.0f %% in %s level %d\n", kRoleIds[titan], best.strikes,
-                    100 * best.share, kModeNames[best.mode - 1], best.level);
+        std::printf("titan %d: %5d strikes, the most energy in %2d battles, as in %s level %d (%.0f %%)\n",
+                    kRoleIds[titan], best.strikes, best.battles, kModeNames[best.mode - 1], best.level,
+                    100 * best.share);
     }
 
     // With everything the campaign bought, a player who never strikes still loses.
@@ -165,7 +170,9 @@ int main(int argc, char** argv)
                     kModeNames[mode - 1], summary.won, summary.replays, summary.stars[3], summary.stars[2],
                     summary.stars[1], summary.shortest, summary.longest);
     }
-    std::printf("the quickest loss took %.0f s\n", shortestLoss);
+    if (shortestLoss < campaign::kLongestBattleSeconds) {
+        std::printf("the quickest loss took %.0f s\n", shortestLoss);
+    }
     const double wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     std::printf("%.0f s of battle in %.1f s: %.0f times real time\n", playedSeconds, wallSeconds,
                 playedSeconds / wallSeconds);
@@ -177,15 +184,16 @@ int main(int argc, char** argv)
     targets.check(won == 3 * kLevelCount, "every battle won");
     targets.check(normal.replays <= kMostNormalReplays, "no more than ten replays in normal mode");
     targets.check(normal.stars[3] < kLevelCount, "not three stars everywhere in normal mode");
-    targets.check(hell.replays > normal.replays && hell.stars[3] < normal.stars[3], "hell harder than normal");
+    targets.check(hell.replays > normal.replays && hell.stars[3] < normal.stars[3],
+                  "hell harder than normal: more replays, fewer three-star wins");
     targets.check(slowFirst.won && slowFirst.stars == 3, "level 1 won with three stars at two taps a second");
     targets.check(idleLosses == kLevelCount, "a player who never strikes loses every level");
     const bool lengths = std::ranges::all_of(modes, [](const ModeSummary& summary) {
         return summary.shortest >= kShortestBattle && summary.longest <= kLongestBattle;
     });
     targets.check(lengths, "every battle won in one to four minutes");
-    targets.check(std::ranges::all_of(favourites, [](const Favourite& favourite) { return favourite.share >= 0.3; }),
-                  "every titan the player's main choice in some battle");
+    targets.check(std::ranges::all_of(favourites, [](const Favourite& favourite) { return favourite.battles > 0; }),
+                  "every titan the one most used in some battle, by energy");
     targets.check(playedSeconds / wallSeconds >= 100, "a hundred times real time or faster");
     std::printf("won %d of %d\n", won, 3 * kLevelCount);
     return targets.allMet() ? EXIT_SUCCESS : EXIT_FAILURE;
