@@ -51,8 +51,8 @@ TEST_F(AllyTest, ItLetsGoOfATargetThatDiesOrLeavesTheFieldAndGoesHomeToSearchAga
     };
     for (const auto& depart : departures) {
         Monster* target = addMonsterAt({100, 0});
-        const int unhurt = target->getCurrentHp();
-        ASSERT_TRUE(stepUntil([&] { return ally->getTarget() == target && target->getCurrentHp() < unhurt; }, 5));
+        ASSERT_TRUE(
+            stepUntil([&] { return ally->getTarget() == target && target->getCurrentHp() < target->getMaxHp(); }, 5));
         depart(*target);
         step(2);
         EXPECT_EQ(ally->getTarget(), nullptr);
