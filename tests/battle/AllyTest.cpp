@@ -66,6 +66,16 @@ TEST_F(AllyTest, ItLetsGoOfATargetThatDiesOrLeavesTheFieldAndGoesHomeToSearchAga
     }
 }
 
+TEST_F(AllyTest, ATargetLostOnTheWayTurnsTheAllyStraightHome)
+{
+    Monster* target = addMonsterAt({190, 0});
+    step(30);
+    ASSERT_GT(ally->getPosition().x, kHome.x + 20) << "on its way";
+    target->setCurrentHp(0);
+    advance(3);
+    EXPECT_LT(distance(ally->getPosition(), kHome), 0.01f);
+}
+
 TEST_F(AllyTest, AtTheEndOfItsLifeItLeavesAndItsTargetWalksOn)
 {
     Monster* target = addMonsterAt({100, 0});
