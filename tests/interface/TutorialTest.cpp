@@ -160,6 +160,30 @@ TEST_F(TutorialTest, EachLightningHintReplacesTheOneShownAndTheCastEndsThemAll)
     EXPECT_TRUE(noHint());
 }
 
+TEST_F(TutorialTest, TheSkillsHintsComeOneAtATimeInTheirOrder)
+{
+    unlockAllSkills();
+    enterBattle({TUTORIAL_SKILL_CALL_FRIEND, TUTORIAL_SKILL_SHIELD, TUTORIAL_SKILL_LIGHTNING});
+    expectOneHint(kFriendButton + Vec2{0, 200}, kFriendButton);
+
+    tapSkill(BattleUILayer::LIGHTNING);
+    expectOneHint(hero() + Vec2{0, 200}, hero() + Vec2{-200, 0}, 0);
+    tap(hudButton(BattleUILayer::kCancelLightningTag));
+    tapSkill(BattleUILayer::CALL_FRIEND);
+    expectOneHint(hero() + Vec2{0, 200}, hero() + Vec2{-80, 0});
+
+    tap(kField);
+    expectOneHint(kShieldButton + Vec2{-50, 200}, kShieldButton);
+    tapSkill(BattleUILayer::SHIELD);
+    expectOneHint(kLightningButton + Vec2{-200, 200}, kLightningButton);
+    tapSkill(BattleUILayer::LIGHTNING);
+    tap(kField);
+    EXPECT_TRUE(noHint());
+    for (const int tutorial : {TUTORIAL_SKILL_CALL_FRIEND, TUTORIAL_SKILL_SHIELD, TUTORIAL_SKILL_LIGHTNING}) {
+        EXPECT_FALSE(progress().getTutorial(tutorial)) << tutorial;
+    }
+}
+
 TEST_F(TutorialTest, ANewKindOfMonsterIsIntroducedOverThePausedBattleAndRememberedOnClosing)
 {
     setImpArrival(0.5);
