@@ -115,6 +115,7 @@ void BattleUILayer::extralInit()
     const auto* progress = PlayerDateCenter::getInstance();
     unlocked = {true, progress->getPassLevelByMode(MODE_NORMAL, kShieldLevel),
                 progress->getPassLevelByMode(MODE_NORMAL, kLightningLevel)};
+    firstTapPending = progress->getTutorial(TUTORIAL_TAP_ATTACK);
     createSkillButtons();
     startOpeningSweeps();
     createBishaSkill();
@@ -225,6 +226,10 @@ void BattleUILayer::createPauseButton()
 void BattleUILayer::update()
 {
     coinLabel->setText(format("%d", UserDate::getInstance()->getCoin()));
+    if (firstTapPending && !PlayerDateCenter::getInstance()->getTutorial(TUTORIAL_TAP_ATTACK)) {
+        firstTapPending = false;
+        showWaitingHint();
+    }
 }
 
 // The three tap-cast skills
@@ -338,13 +343,14 @@ void BattleUILayer::startCooldown(Skill skill, float fromPercentage, float secon
     sweep->run(act::sequence(act::progressTo(seconds, 0), act::call([this, sweep] { progressEndCallBack(*sweep); })));
 }
 
-// Their first-use hints. Each tutorial shows one hint at a time, and none once it is done. The hints of different
-// skills would cover each other, so a skill's first hint waits while another's is up, and the hint of an armed skill
-// takes the others down; the first of those that waited comes back when a tutorial is done.
+// Their first-use hints. Each tutorial shows one hint at a time, and none once it is done. Hints would cover each
+// other, so none shows before the first tap has taken the touch layer's hint away, a skill's first hint waits while
+// another's is up, and the hint of an armed skill takes the others down; the first of those that waited comes back
+// when the first tap or a tutorial is done.
 
 void BattleUILayer::showFirstHint(Skill skill)
 {
-    if (hintShownBesides(skill)) {
+    if (firstTapPending || hintShownBesides(skill)) {
         return;
     }
     switch (skill) {
@@ -393,10 +399,7 @@ void BattleUILayer::crateSkill1Tutorial()
 
 void BattleUILayer::createSkill11Tutorial()
 {
-    const Vec2 hero = UserDate::getInstance()->getPlayerPos();
-    tutorials[SHIELD].takeDown();
-    tutorials[LIGHTNING].takeDown();
-    tutorials[CALL_FRIEND].show(hero + kHintOverButton, hero + kAlliesHandFromHero);
+    showArmedHint(CALL_FRIEND, kAlliesHandFromHero, depth::kHint);
 }
 
 void BattleUILayer::crateSkill2Tutorial()
@@ -413,10 +416,22 @@ void BattleUILayer::crateSkill3Tutorial()
 
 void BattleUILayer::crateSkill33Tutorial()
 {
+    showArmedHint(LIGHTNING, kLightningHandFromHero, kUnderButtons);
+}
+
+/// Over the hero, where the next tap casts the skill.
+void BattleUILayer::showArmedHint(Skill skill, Vec2 handFromHero, int z)
+{
+    if (firstTapPending) {
+        return;
+    }
+    for (int i = 0; i < SKILL_COUNT; ++i) {
+        if (i != skill) {
+            tutorials[i].takeDown();
+        }
+    }
     const Vec2 hero = UserDate::getInstance()->getPlayerPos();
-    tutorials[CALL_FRIEND].takeDown();
-    tutorials[SHIELD].takeDown();
-    tutorials[LIGHTNING].show(hero + kHintOverButton, hero + kLightningHandFromHero, kUnderButtons);
+    tutorials[skill].show(hero + kHintOverButton, hero + handFromHero, z);
 }
 
 Vec2 BattleUILayer::buttonPosition(Skill skill) const

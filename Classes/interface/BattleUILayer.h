@@ -62,6 +62,7 @@ private:
     void crateSkill2Tutorial();
     void crateSkill3Tutorial();
     void crateSkill33Tutorial();
+    void showArmedHint(Skill skill, platform::Vec2 handFromHero, int z);
     platform::Vec2 buttonPosition(Skill skill) const;
 
     // The ultimate strike
@@ -98,5 +99,6 @@ private:
     std::array<SkillTutorial, SKILL_COUNT> tutorials;
     std::array<platform::Vec2, kUltimatePointCount> ultimatePoints{};
     int ultimateEffectIndex = 0;
-    bool decided = false; ///< The win or the loss screen is up.
+    bool firstTapPending = false; ///< The touch layer's hint is still to be tapped away.
+    bool decided = false;         ///< The win or the loss screen is up.
 };

@@ -80,6 +80,22 @@ TEST_F(TutorialTest, TheBattleScreenIsExplainedOverAFrozenBattleUntilOk)
     waitForMonster();
 }
 
+TEST_F(TutorialTest, OnTheFirstBattleTheGuideComesFirstThenTheTapHintAndThenTheSummonsHint)
+{
+    enterBattle({TUTORIAL_BATTLE_CONTROLS, TUTORIAL_TAP_ATTACK, TUTORIAL_SKILL_CALL_FRIEND});
+    EXPECT_TRUE(noHint());
+    tapPicture("tutorial/btn_ok.png");
+    advance(3.1);
+    auto* tapHint = support::find<TouchTutorial>();
+    EXPECT_EQ(findAll<HintBox>(tapHint).size(), 1u);
+    EXPECT_TRUE(noHint());
+
+    tap(kField);
+    EXPECT_TRUE(findAll<HintBox>(tapHint).empty());
+    step();
+    expectOneHint(kFriendButton + Vec2{0, 200}, kFriendButton);
+}
+
 TEST_F(TutorialTest, TheFirstTapHintComesThreeSecondsInAndGoesWithTheFirstTap)
 {
     enterBattle({TUTORIAL_TAP_ATTACK});
