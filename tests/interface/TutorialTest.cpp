@@ -235,4 +235,26 @@ TEST_F(TutorialTest, ANewKindOfMonsterIsIntroducedOverThePausedBattleAndRemember
     EXPECT_TRUE(battleRuns());
 }
 
+TEST_F(TutorialTest, ARatingBeyondTheWordsTakesTheNearestOne)
+{
+    writeAsset("config/monsterinfo.xml", R"(<?xml version="1.0" encoding="UTF-8"?>
+<plist version="1.0">
+<dict>
+  <key>10004_name</key><string>蛮力巨怪</string>
+  <key>10004_info</key><string>皮糙肉厚</string>
+  <key>10004_life</key><string>7</string>
+  <key>10004_attack</key><string>-3</string>
+  <key>10004_speed</key><string>1</string>
+</dict>
+</plist>
+)");
+    enterBattle();
+    stage().notifications().post(notice::kNewMonster, "10004");
+    NewMonsterTip* card = top<NewMonsterTip>();
+    ASSERT_TRUE(card);
+    EXPECT_TRUE(showsRating(card, "高", {255, 18, 18}));
+    EXPECT_TRUE(showsRating(card, "低", {33, 233, 66}));
+    EXPECT_TRUE(showsRating(card, "中", {255, 189, 32}));
+}
+
 } // namespace
