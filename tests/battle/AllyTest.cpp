@@ -51,7 +51,8 @@ TEST_F(AllyTest, ItLetsGoOfATargetThatDiesOrLeavesTheFieldAndGoesHomeToSearchAga
     };
     for (const auto& depart : departures) {
         Monster* target = addMonsterAt({100, 0});
-        ASSERT_TRUE(stepUntil([&] { return ally->getTarget() == target && target->getCurrentHp() < 170; }, 5));
+        ASSERT_TRUE(
+            stepUntil([&] { return ally->getTarget() == target && target->getCurrentHp() < target->getMaxHp(); }, 5));
         depart(*target);
         step(2);
         EXPECT_EQ(ally->getTarget(), nullptr);

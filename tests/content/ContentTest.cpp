@@ -14,9 +14,12 @@
 #include "tests/support/StageTest.h"
 
 #include <gtest/gtest-spi.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <filesystem>
 #include <map>
 #include <set>
 
@@ -660,6 +663,50 @@ TEST_F(ContentTest, TheTextsAreChineseAndFitTheirPanels)
     checkTexts();
 }
 
+/// The objects of every group, with what the game reads of them.
+std::map<std::string, std::vector<std::string>> objectsOf(const MapData& map)
+{
+    std::map<std::string, std::vector<std::string>> groups;
+    for (const auto& [name, objects] : map.groups) {
+        for (const MapObject& object : objects) {
+            std::string read = describe(object.position);
+            for (const auto& [key, value] : object.properties) {
+                read += " " + key + "=" + value;
+            }
+            groups[name].push_back(read);
+        }
+    }
+    return groups;
+}
+
+TEST_F(ContentTest, AMapSavedAgainByTheEditorReadsTheSame)
+{
+    if (std::system("command -v tiled >/dev/null") != 0) {
+        GTEST_SKIP() << "the editor is not installed";
+    }
+    namespace fs = std::filesystem;
+    const fs::path folder = fs::temp_directory_path() / format("resaved-maps-%d", ::getpid());
+    fs::create_directories(folder);
+    const fs::path maps = fs::path(*stage().files().fullPath("map/map_1.tmx")).parent_path();
+    fs::create_directory_symlink(maps / "ground", folder / "ground");
+    for (int level = 1; level <= kLevelCount; ++level) {
+        // Beside its ground, as a designer keeps it.
+        const std::string file = format("map/map_%d.tmx", level);
+        const fs::path copy = folder / "map.tmx";
+        const fs::path resaved = folder / "resaved.tmx";
+        fs::copy_file(maps / fs::path(file).filename(), copy, fs::copy_options::overwrite_existing);
+        const std::string command = "QT_QPA_PLATFORM=offscreen tiled --export-map tmx '" + copy.string() + "' '" +
+                                    resaved.string() + "' >/dev/null 2>&1";
+        ASSERT_EQ(std::system(command.c_str()), 0) << file;
+        const auto again = stage().files().parse(resaved.string(), MapData::parse);
+        const MapData original = readMap(level).data;
+        EXPECT_EQ(again.size, original.size) << file;
+        EXPECT_EQ(again.images, original.images) << file;
+        EXPECT_EQ(objectsOf(again), objectsOf(original)) << file;
+    }
+    fs::remove_all(folder);
+}
+
 TEST_F(ContentTest, ASlipIsReportedWithItsFile)
 {
     rewrite("map/map_1.tmx", R"(name="gunshi"/>)",
@@ -673,7 +720,7 @@ TEST_F(ContentTest, ASlipIsReportedWithItsFile)
         slipsOf(checkWaves),
         Contains(HasSubstr("config/MonsterRefreshConfig_2.csv: in mode 1, monster 10002 of wave 3 can take path2")));
 
-    rewrite("config/MonsterConf.csv", "10002,小鬼,imp,1,6,36,62,2.0,4,", "10002,小鬼,imp,1,6,36,62,2.0,7,");
+    rewrite("config/MonsterConf.csv", ",4,10002,10002,", ",7,10002,10002,");
     EXPECT_THAT(slipsOf(checkTables),
                 Contains(HasSubstr("config/MonsterConf.csv: monster 10002 drops 14 coins in mode 3")));
 
