@@ -217,6 +217,7 @@ void CampaignPlayer::waitForStamina()
     }
     // The player puts the phone away until stamina is full, and starts the game again.
     clock().advance(stamina::STAMINA_MAX * stamina::STAMINA_REFILL_SECONDS + 60);
+    ++staminaWaits_;
     start();
 }
 

@@ -70,6 +70,9 @@ public:
     int coins();
     int stars();
 
+    /// How often the player put the game away until its stamina was full.
+    int staminaWaits() const { return staminaWaits_; }
+
 private:
     long cadence() const;
     void wait(long steps);
@@ -98,6 +101,7 @@ private:
     long stepsSinceTap_ = 1000;    ///< Since the last press.
     int pendingCast_ = -1;         ///< A skill armed by the last tap, to be cast by the next.
     std::array<int, 4> strikes_{}; ///< In the battle under way.
+    int staminaWaits_ = 0;
 };
 
 } // namespace campaign

@@ -22,6 +22,7 @@ constexpr int kMostTries = 10;
 constexpr int kMostNormalReplays = 10;
 constexpr double kShortestBattle = 60;
 constexpr double kLongestBattle = 240;
+constexpr int kPlainlyFewerThreeStars = 3;
 
 struct ModeSummary {
     int won = 0;
@@ -92,13 +93,22 @@ private:
 
 int main(int argc, char** argv)
 {
-    verbose = argc > 1 && std::strcmp(argv[1], "--verbose") == 0;
+    // The day the player starts on seeds every random draw of the game, so another day plays another campaign.
+    int startDay = 10;
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--verbose") == 0) {
+            verbose = true;
+        } else if (std::strcmp(argv[i], "--day") == 0 && i + 1 < argc) {
+            startDay = std::atoi(argv[++i]);
+        }
+    }
     const auto started = std::chrono::steady_clock::now();
     double playedSeconds = 0;
 
     // A new player who taps half as fast.
-    const campaign::Battle slowFirst = [] {
+    const campaign::Battle slowFirst = [startDay] {
         campaign::CampaignPlayer slowPlayer({.tapsPerSecond = 2});
+        slowPlayer.clock().set(2025, 3, startDay);
         slowPlayer.start();
         return slowPlayer.play(MODE_NORMAL, 1);
     }();
@@ -107,6 +117,7 @@ int main(int argc, char** argv)
                 slowFirst.stars, slowFirst.seconds);
 
     campaign::CampaignPlayer player;
+    player.clock().set(2025, 3, startDay);
     player.start();
     // Land by land, as the level select suggests: its levels in the normal mode, then the difficult, then hell.
     std::array<ModeSummary, 3> modes{};
@@ -145,6 +156,7 @@ int main(int argc, char** argv)
         }
     }
     printParty();
+    std::printf("waited for stamina %d times\n", player.staminaWaits());
     for (std::size_t titan = 0; titan < kRoleIds.size(); ++titan) {
         const Favourite& best = favourites[titan];
         std::printf("titan %d: %5d strikes, the most energy in %2d battles, as in %s level %d (%.0f %%)\n",
@@ -184,8 +196,8 @@ int main(int argc, char** argv)
     targets.check(won == 3 * kLevelCount, "every battle won");
     targets.check(normal.replays <= kMostNormalReplays, "no more than ten replays in normal mode");
     targets.check(normal.stars[3] < kLevelCount, "not three stars everywhere in normal mode");
-    targets.check(hell.replays > normal.replays && hell.stars[3] < normal.stars[3],
-                  "hell harder than normal: more replays, fewer three-star wins");
+    targets.check(hell.stars[3] + kPlainlyFewerThreeStars <= normal.stars[3] && hell.replays >= normal.replays,
+                  "hell plainly harder: fewer three-star wins, no fewer replays");
     targets.check(slowFirst.won && slowFirst.stars == 3, "level 1 won with three stars at two taps a second");
     targets.check(idleLosses == kLevelCount, "a player who never strikes loses every level");
     const bool lengths = std::ranges::all_of(modes, [](const ModeSummary& summary) {
