@@ -76,6 +76,20 @@ void printParty()
     std::printf("\n");
 }
 
+/// Land by land, as the level select suggests: its levels in the normal mode, then the difficult, then hell.
+std::vector<std::pair<int, int>> campaignOrder()
+{
+    std::vector<std::pair<int, int>> order;
+    for (int land = 0; land < kLandCount; ++land) {
+        for (int mode = MODE_NORMAL; mode <= MODE_HELL; ++mode) {
+            for (int level = land * kLevelsPerLand + 1; level <= (land + 1) * kLevelsPerLand; ++level) {
+                order.emplace_back(mode, level);
+            }
+        }
+    }
+    return order;
+}
+
 class Targets {
 public:
     void check(bool met, const char* what)
@@ -119,41 +133,35 @@ int main(int argc, char** argv)
     campaign::CampaignPlayer player;
     player.clock().set(2025, 3, startDay);
     player.start();
-    // Land by land, as the level select suggests: its levels in the normal mode, then the difficult, then hell.
     std::array<ModeSummary, 3> modes{};
     std::array<bool, 3> blocked{};
     double shortestLoss = campaign::kLongestBattleSeconds;
     std::array<Favourite, 4> favourites{};
-    for (int land = 0; land < kLandCount; ++land) {
-        for (int mode = MODE_NORMAL; mode <= MODE_HELL; ++mode) {
-            for (int level = land * kLevelsPerLand + 1; level <= (land + 1) * kLevelsPerLand; ++level) {
-                if (blocked[mode - 1]) {
-                    continue; // a level given up keeps the rest of its mode closed
-                }
-                ModeSummary& summary = modes[mode - 1];
-                const campaign::Battle battle = player.playUntilWon(mode, level, kMostTries);
-                playedSeconds += battle.totalSeconds;
-                summary.won += battle.won;
-                summary.replays += battle.tries - 1;
-                summary.stars[battle.stars] += 1;
-                if (battle.won) {
-                    summary.shortest = std::min(summary.shortest, battle.seconds);
-                    summary.longest = std::max(summary.longest, battle.seconds);
-                }
-                noteStrikes(favourites, battle);
-                if (battle.tries > 1) {
-                    shortestLoss = std::min(shortestLoss, battle.shortestSeconds);
-                }
-                std::printf("%-9s level %2d  tries %2d  seconds %3.0f  stars %d  coins %4d%s\n", kModeNames[mode - 1],
-                            level, battle.tries, battle.seconds, battle.stars, battle.coins,
-                            battle.won ? "" : "  given up");
-                if (verbose) {
-                    printParty();
-                }
-                std::fflush(stdout);
-                blocked[mode - 1] = !battle.won;
-            }
+    for (const auto& [mode, level] : campaignOrder()) {
+        if (blocked[mode - 1]) {
+            continue; // a level given up keeps the rest of its mode closed
         }
+        ModeSummary& summary = modes[mode - 1];
+        const campaign::Battle battle = player.playUntilWon(mode, level, kMostTries);
+        playedSeconds += battle.totalSeconds;
+        summary.won += battle.won;
+        summary.replays += battle.tries - 1;
+        summary.stars[battle.stars] += 1;
+        if (battle.won) {
+            summary.shortest = std::min(summary.shortest, battle.seconds);
+            summary.longest = std::max(summary.longest, battle.seconds);
+        }
+        noteStrikes(favourites, battle);
+        if (battle.tries > 1) {
+            shortestLoss = std::min(shortestLoss, battle.shortestSeconds);
+        }
+        std::printf("%-9s level %2d  tries %2d  seconds %3.0f  stars %d  coins %4d%s\n", kModeNames[mode - 1], level,
+                    battle.tries, battle.seconds, battle.stars, battle.coins, battle.won ? "" : "  given up");
+        if (verbose) {
+            printParty();
+        }
+        std::fflush(stdout);
+        blocked[mode - 1] = !battle.won;
     }
     printParty();
     std::printf("waited for stamina %d times\n", player.staminaWaits());
@@ -168,13 +176,13 @@ int main(int argc, char** argv)
     player.setStyle({.strikes = false});
     int idleLosses = 0;
     double longestIdle = 0;
-    for (int level = 1; level <= kLevelCount; ++level) {
+    for (int level = 1; level <= modes[0].won; ++level) {
         const campaign::Battle battle = player.play(MODE_NORMAL, level);
         playedSeconds += battle.seconds;
         idleLosses += !battle.won && battle.seconds < campaign::kLongestBattleSeconds;
         longestIdle = std::max(longestIdle, battle.seconds);
     }
-    std::printf("never striking: lost %d of %d, the longest in %.0f s\n", idleLosses, kLevelCount, longestIdle);
+    std::printf("never striking: lost %d of %d, the longest in %.0f s\n", idleLosses, modes[0].won, longestIdle);
 
     for (int mode = MODE_NORMAL; mode <= MODE_HELL; ++mode) {
         const ModeSummary& summary = modes[mode - 1];
