@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ranges>
 
 namespace {
 
@@ -212,6 +213,12 @@ int main(int argc, char** argv)
         return summary.shortest >= kShortestBattle && summary.longest <= kLongestBattle;
     });
     targets.check(lengths, "every battle won in one to four minutes");
+    const auto* progress = PlayerDateCenter::getInstance();
+    const bool allBought =
+        std::ranges::all_of(kRoleIds, [progress](int titan) { return progress->getPlayerRolePurchaseById(titan); }) &&
+        std::ranges::all_of(std::views::iota(int{SKILL_ENERGY_REGEN}, SKILL_XIAOYANJIANG + 1),
+                            [progress](int upgrade) { return progress->getSkillPurchaseById(upgrade) > 0; });
+    targets.check(allBought, "every titan and every upgrade bought with what was earned");
     targets.check(std::ranges::all_of(favourites, [](const Favourite& favourite) { return favourite.battles > 0; }),
                   "every titan the one most used in some battle, by energy");
     targets.check(playedSeconds / wallSeconds >= 100, "a hundred times real time or faster");
