@@ -52,8 +52,14 @@ protected:
                    "wave,count,monsterId,spawnInterval,firstSpawnTime,pathMode,firstPathId,lastPathId,moveType,"
                    "strengthened\n" +
                        waves);
+        enterLevel(kLevel, mode);
+    }
+
+    /// With the level's own map and waves.
+    void enterLevel(int level, int mode = MODE_NORMAL)
+    {
         PlayerDateCenter* progress = PlayerDateCenter::getInstance();
-        progress->saveCurrentSelectLevel(kLevel);
+        progress->saveCurrentSelectLevel(level);
         progress->saveCurrentSelectMode(mode);
         for (int tutorial = TUTORIAL_LAND_SELECT; tutorial <= TUTORIAL_MODE_SELECT; ++tutorial) {
             progress->saveTutorial(tutorial, tutorial == TUTORIAL_BATTLE_CONTROLS && showControls);

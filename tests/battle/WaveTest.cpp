@@ -294,4 +294,24 @@ TEST_F(BattleTest, MapUnitsAndSpritesArePlacedOnceAndFiledWithTheirDepths)
     EXPECT_FALSE(registry().underMapSpriteAttack(sprites[1]->getRect())) << "one that taps do not reach is not filed";
 }
 
+TEST_F(BattleTest, EveryLevelSpawnsAllItsWavesOnItsOwnPathsInEveryMode)
+{
+    for (int level = 1; level <= kLevelCount; ++level) {
+        for (const int mode : {MODE_NORMAL, MODE_DIFFICULT, MODE_HELL}) {
+            enterLevel(level, mode);
+            step(); // which takes the last battle, and its slow motion, away
+            const int waves = GameData::getInstance()->getWaveCount();
+            // Whatever comes out falls at once, so each wave follows on the heels of the last.
+            EXPECT_TRUE(stepUntil(
+                [] {
+                    killAll();
+                    return stage().timeScale() == 0.1f;
+                },
+                300))
+                << "level " << level << " mode " << mode;
+            EXPECT_EQ(GameData::getInstance()->getWaveIndex(), waves) << "level " << level << " mode " << mode;
+        }
+    }
+}
+
 } // namespace
