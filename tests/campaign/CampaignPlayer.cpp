@@ -16,14 +16,12 @@
 #include "interface/PauseLayer.h"
 #include "interface/RecoverLayer.h"
 #include "platform/draw/Label.h"
-#include "platform/scene/Stage.h"
 #include "platform/skeleton/SkeletonAnimation.h"
 #include "platform/tilemap/TileMap.h"
 #include "platform/widgets/Toggle.h"
 #include "screens/DailyBonus.h"
 #include "screens/Dailyquest.h"
 #include "screens/MapSelectScene.h"
-#include "screens/MenuScene.h"
 #include "screens/MinMapSelectLayer.h"
 #include "screens/SkillUpLayer.h"
 #include "screens/Stamina.h"
@@ -183,8 +181,8 @@ bool CampaignPlayer::tapPicture(std::string_view name, Node* root)
 
 int CampaignPlayer::plateNumber(std::string_view plate)
 {
-    const Node* found = support::findPicture(plate);
-    const Label* label = found ? find<Label>(const_cast<Node*>(found)) : nullptr;
+    Node* found = support::findPicture(plate);
+    const Label* label = found ? find<Label>(found) : nullptr;
     return label ? std::atoi(label->getText().c_str()) : 0;
 }
 
@@ -217,6 +215,7 @@ void CampaignPlayer::waitForStamina()
     }
     // The player puts the phone away until stamina is full, and starts the game again.
     clock().advance(stamina::STAMINA_MAX * stamina::STAMINA_REFILL_SECONDS + 60);
+    ++staminaWaits_;
     start();
 }
 
