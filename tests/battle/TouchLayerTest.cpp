@@ -241,7 +241,7 @@ TEST_F(TouchLayerTest, UpgradesAddBoltsAndAlliesAndABoltWithNoMonsterNearFallsBe
     }
 }
 
-TEST_F(TouchLayerTest, AFireRingBurnsWhatEntersItForEightSecondsAtTheLavaTitansAttackOfTheMoment)
+TEST_F(TouchLayerTest, AFireRingBurnsWhateverEntersItForEightSecondsAtTheLavaTitansAttackOfTheMoment)
 {
     start({ROLE_GIANT, ROLE_LAVA});
     select(ROLE_LAVA);
@@ -250,6 +250,7 @@ TEST_F(TouchLayerTest, AFireRingBurnsWhatEntersItForEightSecondsAtTheLavaTitansA
 
     advance(7.5);
     Monster* late = addMonster(kEmptyGround);
+    late->setWudiState(true);
     step();
     EXPECT_TRUE(late->getBurn());
     const float attack = party.getHuotaitanAttack();
