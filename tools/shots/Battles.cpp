@@ -51,8 +51,12 @@ std::string levelName(int level)
     return name;
 }
 
+/// Taps the titan's button unless it is selected already, which would take down the first hint of the buttons.
 void selectTitan(Studio& studio, int titan)
 {
+    if (UserDate::getInstance()->getCurrentRoleId() == titan) {
+        return;
+    }
     for (Button* button : support::findShown<Button>(Studio::top<RoleSelectMenu>())) {
         if (button->getTag() == titan) {
             studio.tap(button);
