@@ -1,6 +1,5 @@
 #include "enemies/ElitMonster.h"
 
-#include "battle/MapPath.h"
 #include "battle/MonsterContainer.h"
 #include "battle/MonsterMoveAI.h"
 #include "enemies/MonsterSkillEffect.h"
@@ -19,16 +18,7 @@ using namespace platform;
 namespace {
 
 constexpr float kSummonOffsetX = 70;
-constexpr float kApproachSeconds = 0.1f;
 constexpr float kWanderPauseSeconds = 8;
-
-/// Up to 9 units off the point on each axis, one way or the other.
-Vec2 scatter(Vec2 point)
-{
-    const auto a = static_cast<float>(std::rand() % 10);
-    const auto b = static_cast<float>(std::rand() % 10);
-    return std::rand() % 2 == 1 ? Vec2{point.x - a, point.y - b} : Vec2{point.x + a, point.y + b};
-}
 
 } // namespace
 
@@ -91,18 +81,7 @@ void ElitMonster::massTeleport()
 /// The approach of any monster, except that it goes on casting instead of walking and keeps its direction flag.
 void ElitMonster::lastMove(Vec2 point)
 {
-    if (!getJinZhanType()) {
-        const Vec2 spot = scatter(point);
-        lookAt(spot);
-        startStep(spot, kApproachSeconds, [this] { lastMoveCallback(); });
-        return;
-    }
-    const bool rightOfHero = point.x - UserDate::getInstance()->getPlayerPos().x >= 0;
-    const auto r = static_cast<float>(std::rand() % 10);
-    MapPath* paths = MapPath::getInstance();
-    const Vec2 spot = rightOfHero ? paths->getRightLastPos() + Vec2{r, r} : paths->getLeftLastPos() + Vec2{-r, r};
-    skeleton->setScaleX(rightOfHero ? monsterScale_ : -monsterScale_);
-    startStep(spot, stepSeconds(spot), [this] { lastMoveCallback(); });
+    approach(point, false);
 }
 
 /// It never settles: from one of the path's last points to another, with a long pause at each.

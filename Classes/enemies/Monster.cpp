@@ -195,9 +195,14 @@ void Monster::createShadow()
     shadow_ = addChild(std::move(shadow), Vec2{0, -bodyBox_.maxY() / 2});
 }
 
+Vec2 Monster::barPlace() const
+{
+    return {0, bodyBox_.maxY() - kHpBarDropUnits};
+}
+
 void Monster::createHpBar()
 {
-    const Vec2 place{0, bodyBox_.maxY() - kHpBarDropUnits};
+    const Vec2 place = barPlace();
     auto background = Sprite::create(image("common/hpBg.png"));
     background->setTag(kHpBarBgTag);
     background->setVisible(false);
@@ -347,22 +352,34 @@ void Monster::lookAt(Vec2 point)
 void Monster::lastMove(Vec2 point)
 {
     walk();
+    approach(point, true);
+}
+
+void Monster::approach(Vec2 point, bool turnsDirectionFlag)
+{
     const Vec2 hero = heroPosition();
-    if (getJinZhanType()) {
-        const bool rightOfHero = point.x - hero.x >= 0;
-        const float r = static_cast<float>(std::rand() % kSpotScatterUnits);
-        MapPath& paths = *MapPath::getInstance();
-        const Vec2 target = rightOfHero ? paths.getRightLastPos() + Vec2{r, r} : paths.getLeftLastPos() + Vec2{-r, r};
-        setdirection(rightOfHero);
-        skeleton->setScaleX(rightOfHero ? monsterScale_ : -monsterScale_);
-        startStep(target, stepSeconds(point, target), [this] { lastMoveCallback(); });
+    if (!getJinZhanType()) {
+        const Vec2 target = scatter(point);
+        lookAt(target);
+        startStep(target, kApproachSeconds, [this] { lastMoveCallback(); });
         return;
     }
+    const bool rightOfHero = point.x - hero.x >= 0;
+    const float r = static_cast<float>(std::rand() % kSpotScatterUnits);
+    MapPath& paths = *MapPath::getInstance();
+    const Vec2 target = rightOfHero ? paths.getRightLastPos() + Vec2{r, r} : paths.getLeftLastPos() + Vec2{-r, r};
+    if (turnsDirectionFlag) {
+        setdirection(rightOfHero);
+    }
+    skeleton->setScaleX(rightOfHero ? monsterScale_ : -monsterScale_);
+    startStep(target, stepSeconds(point, target), [this] { lastMoveCallback(); });
+}
+
+Vec2 Monster::scatter(Vec2 point)
+{
     const float a = static_cast<float>(std::rand() % kSpotScatterUnits);
     const float b = static_cast<float>(std::rand() % kSpotScatterUnits);
-    const Vec2 target = isOddDraw() ? point - Vec2{a, b} : point + Vec2{a, b};
-    faceFrom(target, hero);
-    startStep(target, kApproachSeconds, [this] { lastMoveCallback(); });
+    return isOddDraw() ? point - Vec2{a, b} : point + Vec2{a, b};
 }
 
 void Monster::lastMoveCallback()

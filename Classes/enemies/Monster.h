@@ -140,6 +140,9 @@ protected:
     void installListeners();
     void createShadow();
     void createHpBar();
+
+    /// Where a bar over the monster goes: just below the top of its body box.
+    platform::Vec2 barPlace() const;
     void startUpdate();
 
     /// The walk step: a move under tag 1 that replaces a running one. None for a monster that cannot walk now.
@@ -151,6 +154,13 @@ protected:
     /// The seconds a straight step from here to the target takes at the move speed.
     float stepSeconds(platform::Vec2 target) const { return stepSeconds(getPosition(), target); }
     float stepSeconds(platform::Vec2 from, platform::Vec2 to) const;
+
+    /// The final approach without its walk animation: a melee monster goes to the next last position on its side of
+    /// the hero, any other a few units off the point; then `lastMoveCallback`.
+    void approach(platform::Vec2 point, bool turnsDirectionFlag);
+
+    /// Up to 9 units off the point on each axis, one way or the other.
+    static platform::Vec2 scatter(platform::Vec2 point);
 
     /// Faces left when the point lies right of `from` or level with it.
     void faceFrom(platform::Vec2 from, platform::Vec2 point);

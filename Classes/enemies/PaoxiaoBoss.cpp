@@ -4,7 +4,6 @@
 #include "platform/draw/Sprite.h"
 #include "platform/scene/Actions.h"
 #include "platform/scene/Stage.h"
-#include "platform/skeleton/SkeletonAnimation.h"
 #include "services/NodeFactory.h"
 
 #include <cstdlib>
@@ -22,9 +21,6 @@ constexpr float kFrenzyTimeScale = 1.5f;
 /// Counted in the frenzy's own quickened time.
 constexpr float kFrenzySeconds = 6;
 
-/// Below the top of the body box.
-constexpr float kBarDropUnits = 10;
-
 } // namespace
 
 std::shared_ptr<PaoxiaoBoss> PaoxiaoBoss::create(const MonsterUnitConf* conf)
@@ -40,8 +36,7 @@ void PaoxiaoBoss::extralInit(const MonsterUnitConf* conf)
 
 void PaoxiaoBoss::createXuliBar()
 {
-    const Rect body = skeleton->getSlotBox("Body_Box");
-    const Vec2 place{0, body.maxY() - kBarDropUnits};
+    const Vec2 place = barPlace();
     xuliBarBg_ = addChild(Sprite::create(image("common/storagebar_bg.png")), place);
     xuliBar_ = addChild(ProgressBar::create(image("common/storagebar.png"), Fill::Rightward), place);
     xuliBarBg_->setVisible(false);

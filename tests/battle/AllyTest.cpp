@@ -51,7 +51,8 @@ TEST_F(AllyTest, ItLetsGoOfATargetThatDiesOrLeavesTheFieldAndGoesHomeToSearchAga
     };
     for (const auto& depart : departures) {
         Monster* target = addMonsterAt({100, 0});
-        ASSERT_TRUE(stepUntil([&] { return ally->getTarget() == target && target->getCurrentHp() < 170; }, 5));
+        ASSERT_TRUE(
+            stepUntil([&] { return ally->getTarget() == target && target->getCurrentHp() < target->getMaxHp(); }, 5));
         depart(*target);
         step(2);
         EXPECT_EQ(ally->getTarget(), nullptr);
@@ -63,6 +64,16 @@ TEST_F(AllyTest, ItLetsGoOfATargetThatDiesOrLeavesTheFieldAndGoesHomeToSearchAga
         ASSERT_TRUE(stepUntil([&] { return ally->getTarget() == nullptr; }, 5));
         advance(2);
     }
+}
+
+TEST_F(AllyTest, ATargetLostOnTheWayTurnsTheAllyStraightHome)
+{
+    Monster* target = addMonsterAt({190, 0});
+    step(30);
+    ASSERT_GT(ally->getPosition().x, kHome.x + 20) << "on its way";
+    target->setCurrentHp(0);
+    advance(3);
+    EXPECT_LT(distance(ally->getPosition(), kHome), 0.01f);
 }
 
 TEST_F(AllyTest, AtTheEndOfItsLifeItLeavesAndItsTargetWalksOn)

@@ -192,6 +192,7 @@ TEST_F(MonsterTest, aMonsterTakesOneStepAtATime)
 TEST_F(MonsterTest, aLethalHitStandsAgainstAHealInTheSameFrame)
 {
     Monster* monster = spawn(plainRow());
+    const auto kept = retain(monster);
     monster->setCurrentHp(0);
     monster->hurtTip(100);
     monster->addHp(50);
@@ -201,7 +202,7 @@ TEST_F(MonsterTest, aLethalHitStandsAgainstAHealInTheSameFrame)
     step();
     EXPECT_FALSE(MonsterContainer::getInstance()->hasMonster(monster));
     EXPECT_EQ(MonsterContainer::getInstance()->getMonsterCount(), 0);
-    ASSERT_TRUE(stepUntil([&] { return layer->getChildren().size() == 0 || !monster->isRunning(); }, 10));
+    EXPECT_TRUE(stepUntil([&] { return kept->getParent() == nullptr; }, 10)) << "the corpse fades out and goes";
 }
 
 TEST_F(MonsterTest, aHealCapsAtTheMaximumButShowsItsWholeAmount)
@@ -287,7 +288,7 @@ TEST_F(MonsterTest, aTeleportThatCannotEndIsDropped)
     EXPECT_NEAR(arriving->getPosition().x, 100, 0.01f) << "no step while it teleports";
     ASSERT_TRUE(stepUntil([&] { return arriving->isVisible() && arriving->getPosition().x > 400; }, 3));
 
-    Monster* dying = walker(row(kImp), road);
+    const auto dying = retain(walker(row(kImp), road));
     dying->transfer();
     step(20);
     dying->setCurrentHp(0);
@@ -333,7 +334,7 @@ TEST_F(MonsterTest, aBurnTicksNineTimesAndItsClockStopsWithIt)
 
 TEST_F(MonsterTest, coinsComeInTensWhenThereAreTenOrMore)
 {
-    for (const auto [coins, expected] :
+    for (const auto& [coins, expected] :
          {std::pair{25, std::vector<int>{10, 10}}, std::pair{9, std::vector<int>(9, 1)}}) {
         layer->removeAllChildren();
         MonsterUnitConf conf = plainRow();
