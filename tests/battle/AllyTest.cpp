@@ -27,7 +27,7 @@ protected:
     FriendPlayer* ally = nullptr;
 };
 
-TEST_F(AllyTest, ItBlocksTheFirstFiledMonsterWithinReachAndStrikesItWithTheFirstTitansAttack)
+TEST_F(AllyTest, ItBlocksTheFirstFiledMonsterWithinReachAndStrikesItWithTheFirstTitansAttackInvincibleOrNot)
 {
     Monster* outOfReach = addMonsterAt({201, 0});
     Monster* first = addMonsterAt({0, 150});
@@ -36,6 +36,7 @@ TEST_F(AllyTest, ItBlocksTheFirstFiledMonsterWithinReachAndStrikesItWithTheFirst
     ASSERT_EQ(ally->getTarget(), first);
     EXPECT_EQ(first->getTarget(), ally);
     EXPECT_EQ(outOfReach->getTarget(), nullptr);
+    first->setWudiState(true);
 
     const int hp = first->getCurrentHp();
     const auto attack = static_cast<int>(party.getFirstPlayerAttack());

@@ -39,6 +39,7 @@ constexpr double kFillSeconds = 60;
 constexpr double kLongestWaitForCrowd = 40;
 constexpr double kMidBattleSeconds = 18;
 constexpr double kLongestWaitForBoss = 240;
+constexpr double kLongestBattle = 400;
 constexpr double kBossSettleSeconds = 4;
 constexpr float kKeepAliveShare = 0.4f;
 /// Above the feet, where the body is.
@@ -51,8 +52,12 @@ std::string levelName(int level)
     return name;
 }
 
+/// Taps the titan's button unless it is selected already, which would take down the first hint of the buttons.
 void selectTitan(Studio& studio, int titan)
 {
+    if (UserDate::getInstance()->getCurrentRoleId() == titan) {
+        return;
+    }
     for (Button* button : support::findShown<Button>(Studio::top<RoleSelectMenu>())) {
         if (button->getTag() == titan) {
             studio.tap(button);
@@ -260,9 +265,15 @@ void dialogs(Studio& studio)
     studio.advance(1.5);
     studio.shoot("dialog-loss");
 
-    startBattle(studio, 2, ROLE_GIANT);
-    playUntil(studio, 10);
-    notify(notice::kGameWon);
+    // The whole of the first battle, to its finishing blow's slow motion and the win screen.
+    startBattle(studio, 1, ROLE_GIANT);
+    const auto finishing = [] { return support::findPicture("common/kill_bg2.png") != nullptr; };
+    if (!playUntil(studio, kLongestBattle, finishing)) {
+        throw std::runtime_error("the first battle was not won in time");
+    }
+    studio.advance(0.3);
+    studio.shoot("battle-finishing-blow");
+    studio.await<GameWinLayer>(10);
     studio.advance(2);
     studio.shoot("dialog-win");
 }
