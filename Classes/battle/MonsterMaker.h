@@ -36,7 +36,8 @@ private:
     void createMonster(const MonsterRefreshUintConf& row);
     void createWaveTip(int pathId) const;
     void createMonsterByInfoVec();
-    void createMonsterByInfo(const Monsterinfo& info);
+    /// False when the spawn was skipped.
+    bool createMonsterByInfo(const Monsterinfo& info);
     void createInStage(const Monsterinfo& info);
     void bossEntered();
     void createElitMonsterByInfo(const Monsterinfo& info);

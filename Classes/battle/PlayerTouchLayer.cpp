@@ -372,6 +372,8 @@ void PlayerTouchLayer::zoomMap(const Touch& first, const Touch& second)
     if (scale == kMinZoom) {
         tileMap_->setPosition(visibleSize().center());
     }
+    // Zooming out near an edge would otherwise uncover the window.
+    clampMapPosition();
 }
 
 void PlayerTouchLayer::clampMapPosition()

@@ -40,7 +40,14 @@ constexpr Color kLockedLabel{155, 155, 155};
 constexpr int kCardFrontDepth = 2;
 constexpr float kGlowTurnDegrees = 20;
 constexpr float kGlowTurnSeconds = 0.2f;
-constexpr float kStampAboveButton = 20;
+
+/// On the foot of the card, where its button was, so that the gift's caption stays readable.
+void stamp(Node& card)
+{
+    auto mark = Sprite::create(frame("denglu_lingqu.png"));
+    const float y = mark->getContentSize().height / 2;
+    card.addChild(std::move(mark), {card.getContentSize().width / 2, y}, kCardFrontDepth);
+}
 
 } // namespace
 
@@ -104,13 +111,10 @@ void DailyBonus::createMenu(Sprite& page)
             card->addChild(std::move(button), {size.width / 2 + 15, buttonSize.height / 2 + 15}, kCardFrontDepth);
 
         switch (dayState[day - 1]) {
-        case DAY_CLAIMED: {
-            auto stamp = Sprite::create(frame("denglu_lingqu.png"));
-            const float stampY = stamp->getContentSize().height / 2;
-            card->addChild(std::move(stamp), {size.width / 2, stampY}, kCardFrontDepth);
+        case DAY_CLAIMED:
+            stamp(*card);
             claim->setVisible(false);
             break;
-        }
         case DAY_LOCKED:
             claim->setEnabled(false);
             claim->setColor(screen::kGreyed);
@@ -137,8 +141,7 @@ void DailyBonus::menuCallBack(Button& button)
         return;
     }
     Node* card = button.getParent();
-    card->addChild(Sprite::create(frame("denglu_lingqu.png")), button.getPosition() + Vec2{0, kStampAboveButton},
-                   kCardFrontDepth);
+    stamp(*card);
     if (Node* glow = card->getChildByName("light")) {
         glow->removeFromParent();
     }

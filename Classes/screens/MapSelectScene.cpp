@@ -264,10 +264,8 @@ void MapSelectScene::updateTilicon()
             plus->setVisible(false);
         }
         staminaLabel->setText(kUnlimited);
-        // Nothing is counted down any more.
         if (regenTimerLabel) {
             regenTimerLabel->setVisible(false);
-            cancel<&MapSelectScene::tiliUpdate>();
         }
         return;
     }

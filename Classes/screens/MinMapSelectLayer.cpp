@@ -221,11 +221,8 @@ void MinMapSelectLayer::createMiniMap(int levelId)
     const char* note = texts->getText(format("map_%d_mode_%d", levelId, selectedMode));
     if (!levelTitleLabel) {
         levelTitleLabel = miniMap->addChild(Label::create(title, kTitle), kTitleAt);
-        levelTitleLabel->setAnchor({0.5f, 1});
         levelInfoLabel = miniMap->addChild(Label::create(info, kInfo), kInfoAt);
-        levelInfoLabel->setAnchor({0, 1});
         modeInfoLabel = miniMap->addChild(Label::create(note, kModeNote), kModeNoteAt, kModeNoteDepth);
-        modeInfoLabel->setAnchor({0.5f, 1});
         return;
     }
     levelTitleLabel->setText(title);

@@ -106,8 +106,8 @@ TaiTaiUpLayer::~TaiTaiUpLayer()
 
 int TaiTaiUpLayer::levelUpCost(int roleId)
 {
-    const PlayerUintConf* row = GameData::getInstance()->getPlayerUintConfById(roleId);
-    return row ? titan::levelUpPrice(row->upgradeCost, titan::effectiveLevel(roleId)) : 0;
+    const PlayerUintConf& row = GameData::getInstance()->requireTitan(roleId);
+    return titan::levelUpPrice(row.upgradeCost, titan::effectiveLevel(roleId));
 }
 
 void TaiTaiUpLayer::extralInit()
@@ -240,23 +240,20 @@ void TaiTaiUpLayer::showOwned(int roleId, bool owned)
 
 void TaiTaiUpLayer::updateInfo(int roleId)
 {
-    const PlayerUintConf* row = GameData::getInstance()->getPlayerUintConfById(roleId);
-    if (!row) {
-        return;
-    }
+    const PlayerUintConf& row = GameData::getInstance()->requireTitan(roleId);
     const auto* progress = PlayerDateCenter::getInstance();
     const int level = progress->getPlayerRoleLevelById(roleId);
     const int grownLevel = titan::effectiveLevel(roleId);
-    const auto attack = static_cast<float>(static_cast<int>(row->attack));
-    const auto hp = static_cast<float>(static_cast<int>(row->hp));
+    const auto attack = static_cast<float>(static_cast<int>(row.attack));
+    const auto hp = static_cast<float>(static_cast<int>(row.hp));
     const bool owned = progress->getPlayerRolePurchaseById(roleId);
 
     nameLabel->setText(kTitans[indexOf(roleId)].roleName);
     levelLabel->setText(format("LV.%d", level));
     hpLabel->setText(format("%d", static_cast<int>(titan::grown(hp, grownLevel))));
     attackLabel->setText(format("%d", static_cast<int>(titan::grown(attack, grownLevel))));
-    critLabel->setText(format("%.1f %%", row->critRate * kCritPercent));
-    priceLabel->setText(format("%d", owned ? levelUpCost(roleId) : row->price));
+    critLabel->setText(format("%.1f %%", row.critRate * kCritPercent));
+    priceLabel->setText(format("%d", owned ? levelUpCost(roleId) : row.price));
     if (attackAddLabel->isVisible()) {
         attackAddLabel->setText(format("+%d", static_cast<int>(attack * titan::kGrowthPerLevel)));
         hpAddLabel->setText(format("+%d", static_cast<int>(hp * titan::kGrowthPerLevel)));
@@ -293,9 +290,9 @@ void TaiTaiUpLayer::upBttonCallBack(Button& button)
             updateInfo(roleId);
         }
     } else if (button.getName() == "buyButton") {
-        const PlayerUintConf* row = GameData::getInstance()->getPlayerUintConfById(roleId);
-        if (row && coins - row->price >= 0) {
-            progress->saveJinbiCount(coins - row->price);
+        const PlayerUintConf& row = GameData::getInstance()->requireTitan(roleId);
+        if (coins - row.price >= 0) {
+            progress->saveJinbiCount(coins - row.price);
             progress->savePlayerRolePurchase(roleId, true);
             showOwned(roleId, true);
             updateInfo(roleId);

@@ -5,41 +5,27 @@
 #include "services/Ids.h"
 #include "services/PlayerDateCenter.h"
 #include "tests/battle/FieldTest.h"
+#include "tests/battle/TestMap.h"
 
 using namespace platform;
+using namespace testmap;
 
 namespace {
 
 using BattleMapTest = FieldTest;
-
-/// A point object of a 1408 x 768 map; y counts down from the top, as the editor saves it.
-std::string point(float x, float yFromTop)
-{
-    return "<object x='" + std::to_string(x) + "' y='" + std::to_string(yFromTop) + "'><point/></object>";
-}
-
-std::string group(const std::string& name, const std::string& objects)
-{
-    return "<objectgroup name='" + name + "'>" + objects + "</objectgroup>";
-}
-
-std::string mapOf(const std::string& groups)
-{
-    return "<map orientation='orthogonal' width='22' height='12' tilewidth='64' tileheight='64'>" + groups + "</map>";
-}
 
 TEST_F(BattleMapTest, TheSelectedLevelsMapIsCentredAndFillsThePathStoreInWholeUnits)
 {
     PlayerDateCenter::getInstance()->saveCurrentSelectLevel(7);
     MapPath::getInstance()->loadPath({{1, 1}});
     writeAsset("map/map_7.tmx",
-               mapOf(group("path0", point(100.7f, 668) + point(200, 568)) + group("path1", point(1, 767)) +
-                     group("path2", "") + group("path3", point(3, 765)) + group("path5", point(5, 763)) +
-                     group("PlayerPos", point(10, 10) + point(700, 468)) + group("danLeft", point(600, 468)) +
-                     group("danRight", point(800, 468)) + group("chuansongmen0", point(9, 9)) +
-                     group("chuansongmen2", point(8, 8)) + group("bossPos", point(1, 1) + point(704, 84)) +
-                     group("huoyanPos", point(50, 50)) + group("shidongPos", point(60, 60)) +
-                     group("yanjiangqiuluodian", point(70, 70))));
+               mapOf(group("path0", point(100.7f, 100) + point(200, 200)) + group("path1", point(1, 1)) +
+                     group("path2", "") + group("path3", point(3, 3)) + group("path5", point(5, 5)) +
+                     group("PlayerPos", point(10, 758) + point(700, 300)) + group("danLeft", point(600, 300)) +
+                     group("danRight", point(800, 300)) + group("chuansongmen0", point(9, 759)) +
+                     group("chuansongmen2", point(8, 760)) + group("bossPos", point(1, 767) + point(704, 684)) +
+                     group("huoyanPos", point(50, 718)) + group("shidongPos", point(60, 708)) +
+                     group("yanjiangqiuluodian", point(70, 698))));
 
     const auto battleMap = BattleMap::create();
     const TileMap* map = battleMap->getTiledMap();

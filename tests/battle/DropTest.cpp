@@ -57,6 +57,33 @@ TEST_F(DropTest, ACoinAddsItsValueOnlyWhenItReachesTheCounterAt800UnitsASecond)
     EXPECT_TRUE(findAll<Coin>().empty()) << "a spent coin leaves the field";
 }
 
+TEST_F(DropTest, ACoinThrownLeftLandsLeftAndDownAndTenCoinsCountOneByOneAsTheyArrive)
+{
+    unsigned seed = 1;
+    for (std::srand(seed); std::rand() % 2 != 0; std::srand(++seed)) {
+    }
+    std::srand(seed);
+    const Vec2 dropPoint{300, 200};
+    Coin* thrown = scene()->addChild(Coin::createWithTag(false), dropPoint);
+    thrown->setCount(1);
+    thrown->jump();
+    advance(kBounceSeconds - 0.02);
+    const Vec2 offset = thrown->getPosition() - dropPoint;
+    EXPECT_TRUE(offset.x > -50 && offset.x <= 0 && offset.y > -50 && offset.y <= 0) << offset.x << ", " << offset.y;
+
+    for (int i = 0; i < 10; ++i) {
+        Coin* coin = scene()->addChild(Coin::createWithTag(false), dropPoint);
+        coin->setCount(1);
+        coin->jump();
+    }
+    ASSERT_TRUE(stepUntil(
+        [&] {
+            EXPECT_EQ(party.getCoin(), 11 - static_cast<int>(findAll<Coin>().size()));
+            return findAll<Coin>().empty();
+        },
+        10));
+}
+
 TEST_F(DropTest, AnItemNobodyTapsBlinksAndGoesAfterFifteenSeconds)
 {
     const Vec2 where{400, 300};

@@ -1,16 +1,24 @@
 #include "battle/EnergyBar.h"
 #include "battle/FriendPlayer.h"
 #include "battle/HuDun.h"
+#include "battle/Huoyanquan.h"
+#include "battle/Item.h"
 #include "battle/Lightning.h"
+#include "battle/MapSpriteConf.h"
 #include "battle/PlayerTouchLayer.h"
+#include "enemies/MapSprite.h"
+#include "enemies/Shirenhua.h"
 #include "platform/core/Format.h"
 #include "platform/draw/Sprite.h"
 #include "platform/widgets/Button.h"
+#include "services/ItemContainer.h"
 #include "services/Notifications.h"
 #include "tests/battle/PlayerSideTest.h"
 
 #include <array>
+#include <cmath>
 #include <map>
+#include <set>
 
 using namespace platform;
 using support::findAll;
@@ -121,6 +129,41 @@ TEST_F(TouchLayerTest, AStrikeAtTheCapIsCriticalAndCostsAHundredAndOneMore)
     EXPECT_EQ(tileMap->getPosition(), mapRest);
 }
 
+TEST_F(TouchLayerTest, AnArmedUnitADroppedItemOrAMapSpriteTakesTheTapWithoutACraterAndSetsItsCost)
+{
+    PlayerDateCenter::getInstance()->saveTutorial(TUTORIAL_SHIRENHUA, false);
+    start({ROLE_GIANT, ROLE_MECH});
+    select(ROLE_MECH);
+    MonsterContainer& registry = *MonsterContainer::getInstance();
+    Shirenhua* flower = tileMap->addChild(Shirenhua::create(), kMonsterSpot);
+    registry.addMapUnit(flower, flower->getType());
+    ASSERT_TRUE(stepUntil([&] { return flower->getStandbyState(); }, 30));
+    flower->updateBox();
+    const Vec2 underFlower = flower->getBox().center();
+    Monster* brute = addMonster(underFlower);
+
+    const Vec2 itemSpot = kEmptyGround + Vec2{200, 0};
+    Item* potion = monsterLayer->addChild(Item::createWithConfg(ITEM_POTION), itemSpot);
+    ItemContainer::getInstance()->addItem(potion);
+    potion->jump();
+    MapSprite* critter = tileMap->addChild(
+        MapSprite::createWithConf({.id = 30001, .direction = true, .touch = true, .touchDie = true}), kEmptyGround);
+    registry.addMapSprite(critter, true);
+    advance(1);
+    // A strike from the cap, so that the refill of the taps below is not cut short.
+    tapCost(itemSpot + Vec2{0, 150});
+    const std::size_t cratersBefore = craters(ROLE_MECH);
+
+    EXPECT_NEAR(tapCost(itemSpot), 0, 0.01f) << "the item";
+    EXPECT_TRUE(potion->isPicked());
+    EXPECT_NEAR(tapCost(critter->getRect().center()), 100, 0.01f) << "the map sprite, even for the costliest titan";
+    const int hp = brute->getCurrentHp();
+    EXPECT_NEAR(pressCost(underFlower), 0, 0.01f) << "the unit";
+    EXPECT_EQ(brute->getCurrentHp(), hp) << "the titan strikes nothing under the unit";
+    EXPECT_FALSE(flower->getStandbyState());
+    EXPECT_EQ(craters(ROLE_MECH), cratersBefore);
+}
+
 TEST_F(TouchLayerTest, AHundredCombosReadyThePowerWhoseBurstMakesStrikesFreeForFiveSeconds)
 {
     start();
@@ -135,15 +178,26 @@ TEST_F(TouchLayerTest, AHundredCombosReadyThePowerWhoseBurstMakesStrikesFreeForF
     EXPECT_EQ(heard("sound/combos_4.mp3"), 1) << "once however long the finger stays";
     release(onScreen(kMonsterSpot));
 
-    // Halfway through a blink of the charge meter.
-    advance(0.3);
+    // Down to less than a strike by the time the burst starts, while the charge meter blinks.
+    for (int tap = 0; tap < 20 && touchLayer->getEnergy() >= 80; ++tap) {
+        tapCost(kEmptyGround);
+    }
+    const Node* meter = findPictures("common/power_bar.png").front();
+    ASSERT_LT(meter->getOpacity(), 255);
     tap(kPowerButton);
     ASSERT_TRUE(party.getPowerSkillState());
-    EXPECT_EQ(findPictures("common/power_bar.png").front()->getOpacity(), 255);
+    EXPECT_EQ(meter->getOpacity(), 255);
     EXPECT_EQ(MonsterContainer::getInstance()->getCombosCount(), 0);
+
+    const int strikes = heard("sound/90001_attack.mp3");
     EXPECT_NEAR(tapCost(kEmptyGround), 0, 0.01f);
-    advance(5);
+    EXPECT_EQ(heard("sound/90001_attack.mp3"), strikes) << "no strike without the energy for one";
+    advance(1);
+    EXPECT_NEAR(tapCost(kEmptyGround), 0, 0.01f);
+    EXPECT_EQ(heard("sound/90001_attack.mp3"), strikes + 1) << "a free strike";
+    advance(4);
     EXPECT_FALSE(party.getPowerSkillState());
+    advance(2);
     EXPECT_NEAR(tapCost(kEmptyGround), 100 + 101, 0.01f) << "a strike at the refilled cap";
 }
 
@@ -162,6 +216,65 @@ TEST_F(TouchLayerTest, ACastTakesTheTapAndStillCostsAStrike)
     tapCost(kEmptyGround);
     advance(1.7);
     EXPECT_EQ(heard("sound/skill_90003.mp3"), 5) << "five bolts without the upgrade";
+}
+
+TEST_F(TouchLayerTest, UpgradesAddBoltsAndAlliesAndABoltWithNoMonsterNearFallsBesideTheTap)
+{
+    PlayerDateCenter::getInstance()->saveSkillPurchaseById(SKILL_LIGHTNING, 2);
+    PlayerDateCenter::getInstance()->saveSkillPurchaseById(SKILL_CALL_FRIEND, 4);
+    start();
+
+    party.setCallFriendState(true);
+    tap(onScreen(kEmptyGround));
+    std::vector<Vec2> offsets;
+    for (const FriendPlayer* ally : findAll<FriendPlayer>()) {
+        offsets.push_back(ally->getOriginPos() - kEmptyGround);
+    }
+    EXPECT_THAT(offsets,
+                testing::UnorderedElementsAre(Vec2{5, 20}, Vec2{-5, -20}, Vec2{-20, 5}, Vec2{20, 5}, Vec2{20, 5}));
+
+    party.setLightningSkillState(true);
+    tap(onScreen(kMonsterSpot));
+    std::set<std::pair<float, float>> falls;
+    for (int i = 0; i < 3 * 60; ++i) {
+        for (const Lightning* bolt : findAll<Lightning>(tileMap)) {
+            falls.emplace(bolt->getPosition().x, bolt->getPosition().y);
+        }
+        step();
+    }
+    EXPECT_EQ(heard("sound/skill_90003.mp3"), 7);
+    EXPECT_EQ(falls.size(), 7u);
+    for (const auto& [x, y] : falls) {
+        const Vec2 offset = Vec2{x, y} - kMonsterSpot;
+        EXPECT_LE(std::abs(offset.x), 62);
+        EXPECT_LE(std::abs(offset.y), 62);
+        EXPECT_GE(offset.x * offset.y, 0) << "one sign for both axes";
+    }
+}
+
+TEST_F(TouchLayerTest, AFireRingBurnsWhateverEntersItForEightSecondsAtTheLavaTitansAttackOfTheMoment)
+{
+    start({ROLE_GIANT, ROLE_LAVA});
+    select(ROLE_LAVA);
+    tap(onScreen(kEmptyGround));
+    ASSERT_EQ(findAll<Huoyanquan>().size(), 1u) << "on empty ground too";
+
+    advance(7.5);
+    Monster* late = addMonster(kEmptyGround);
+    late->setWudiState(true);
+    step();
+    EXPECT_TRUE(late->getBurn());
+    const float attack = party.getHuotaitanAttack();
+    EXPECT_EQ(late->burnDamage, attack);
+    notify(notice::kAttackBoost);
+    step();
+    EXPECT_EQ(late->burnDamage, 2 * attack);
+
+    advance(0.5);
+    EXPECT_TRUE(findAll<Huoyanquan>().empty());
+    Monster* tooLate = addMonster(kEmptyGround);
+    step();
+    EXPECT_FALSE(tooLate->getBurn());
 }
 
 TEST_F(TouchLayerTest, ALightningBoltFallsOnAMonsterNearTheTapAndTakesItsShareOfHitPoints)
@@ -238,6 +351,11 @@ TEST_F(TouchLayerTest, APinchZoomsTheMapBetweenOneAndTwoAndADragPansItWithinItsE
     drag(centre, centre + Vec2{2000, 0}, 20);
     EXPECT_EQ(tileMap->getPosition().x, 1408) << "the left edge stays at the view's";
 
+    pinch(centre, 400, 300);
+    EXPECT_FLOAT_EQ(tileMap->getScaleX(), 1.5f);
+    EXPECT_FLOAT_EQ(tileMap->getPosition().x, 1408 * tileMap->getScaleX() / 2)
+        << "zooming out by the edge uncovers nothing";
+
     pinch(centre, 400, 100);
     EXPECT_EQ(tileMap->getScaleX(), 1);
     EXPECT_EQ(tileMap->getPosition(), centre);
@@ -246,6 +364,21 @@ TEST_F(TouchLayerTest, APinchZoomsTheMapBetweenOneAndTwoAndADragPansItWithinItsE
     press(centre, 1);
     moveTo(centre + Vec2{100, 0}, 1);
     EXPECT_EQ(tileMap->getScaleX(), 1) << "fingers that started together give no ratio";
+}
+
+TEST_F(TouchLayerTest, OnAViewWiderThanTheMapADragKeepsTheMapCentredAcross)
+{
+    stage().display().open("wide", {2048, 768}, {});
+    stage().setDesignResolution(kScreenSize);
+    start();
+    const Vec2 centre = visibleSize().center();
+
+    drag(centre, centre + Vec2{300, 200}, 10);
+    EXPECT_EQ(tileMap->getPosition(), centre) << "too narrow to move across, too low to move up";
+
+    pinch(centre, 100, 400);
+    drag(centre, centre + Vec2{-2000, 0}, 20);
+    EXPECT_EQ(tileMap->getPosition().x, 2048 - 1408) << "wide enough once zoomed: the right edges meet";
 }
 
 } // namespace

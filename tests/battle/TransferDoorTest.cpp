@@ -1,5 +1,6 @@
-#include "battle/MapPath.h"
 #include "battle/TransferDoor.h"
+
+#include "battle/MapPath.h"
 #include "tests/battle/PlayerSideTest.h"
 
 using namespace platform;
@@ -35,6 +36,25 @@ TEST_F(TransferDoorTest, FourMonstersComeOutTwoSecondsApartAndThenTheDoorCloses)
     advance(4);
     EXPECT_EQ(monsters(), 4);
     EXPECT_TRUE(findAll<TransferDoor>().empty());
+}
+
+TEST_F(TransferDoorTest, TheMonstersOfEveryDoorWalkThePortalPathPickedLast)
+{
+    const PointList latest{{300, 700}, {400, 600}, {500, 500}};
+    MapPath::getInstance()->loadTransferPath(latest);
+    PointList picked;
+    for (int tries = 0; tries < 50 && picked != latest; ++tries) {
+        picked = MapPath::getInstance()->getTransferPathByRandom();
+    }
+    ASSERT_EQ(picked, latest);
+    monsterLayer->addChild(TransferDoor::createWithPath(picked));
+
+    advance(2.05);
+    const auto born = MonsterContainer::getInstance()->getAllMonsterVec();
+    ASSERT_EQ(born.size(), 2u) << "one from each door";
+    for (const Monster* monster : born) {
+        EXPECT_LT(distance(monster->getPosition(), latest.front()), 5);
+    }
 }
 
 TEST_F(TransferDoorTest, APausedDoorHoldsItsMonsters)

@@ -73,14 +73,15 @@ TEST_F(DailyBonusTest, AClaimPaysTheGiftOnceAndCountsTodayAsSeenAtOnce)
 {
     const struct {
         int day;
+        const char* award_info;
         int coins;
         int stars;
         const char* message;
-    } gifts[] = {{1, 500, 0, "领取500金币！"},
-                 {2, 0, 2, "领取2个星星！"},
-                 {3, 2500, 0, "领取2500金币！"},
-                 {4, 0, 4, "领取4个星星！"},
-                 {5, 5000, 5, "领取5000金币，5个星星!"}};
+    } gifts[] = {{1, "500金币", 500, 0, "领取500金币！"},
+                 {2, "2颗星星", 0, 2, "领取2个星星！"},
+                 {3, "2500金币", 2500, 0, "领取2500金币！"},
+                 {4, "4颗星星", 0, 4, "领取4个星星！"},
+                 {5, "神秘大礼", 5000, 5, "领取5000金币，5个星星!"}};
     for (const auto& gift : gifts) {
         progress().saveJinbiCount(100);
         progress().saveStarCount(10);
@@ -94,6 +95,13 @@ TEST_F(DailyBonusTest, AClaimPaysTheGiftOnceAndCountsTodayAsSeenAtOnce)
         EXPECT_TRUE(findText(gift.message)) << gift.day;
         EXPECT_EQ(cards().substr(0, gift.day), std::string(gift.day, 'C'));
         EXPECT_TRUE(findText(std::to_string(100 + gift.coins))) << "the map's counters follow";
+
+        const auto stamps = support::findPictures("denglu_lingqu.png", popup);
+        ASSERT_EQ(stamps.size(), static_cast<std::size_t>(gift.day));
+        const Node* caption = findText(gift.award_info, popup);
+        EXPECT_FALSE(stamps.back()->getBoundingBox().intersects(caption->getBoundingBox()))
+            << "the stamp leaves the gift readable";
+        EXPECT_EQ(stamps.back()->getPosition(), stamps.front()->getPosition()) << "as a day claimed before";
     }
 }
 

@@ -90,6 +90,11 @@ TEST_F(LevelSelectTest, EnteringStoresTheLevelAndModeAndAsksTheMapOnce)
     EXPECT_FALSE(progress().getTutorial(TUTORIAL_ENTER_BATTLE));
     EXPECT_FALSE(support::find<LevelTutorial>(popup));
     EXPECT_EQ(support::findPictures("tili_0.png").size(), 1u) << "the map starts the flight to the battle";
+
+    progress().saveTutorial(TUTORIAL_ENTER_BATTLE, true);
+    tapText("进入游戏");
+    EXPECT_TRUE(progress().getTutorial(TUTORIAL_ENTER_BATTLE)) << "the hint, once gone, is forgotten";
+    EXPECT_EQ(support::findPictures("tili_0.png").size(), 2u) << "each press asks the map";
 }
 
 TEST_F(LevelSelectTest, TheModeHintShowsAfterNormalLevelFourAndEndsOnlyWithTheDifficultMode)
@@ -109,9 +114,10 @@ TEST_F(LevelSelectTest, TheModeHintShowsAfterNormalLevelFourAndEndsOnlyWithTheDi
     tapMode(MODE_DIFFICULT);
     EXPECT_FALSE(support::find<LevelTutorial>(top<MinMapSelectLayer>()));
     EXPECT_FALSE(progress().getTutorial(TUTORIAL_MODE_SELECT));
+    progress().saveTutorial(TUTORIAL_MODE_SELECT, true);
     tapMode(MODE_NORMAL);
     tapMode(MODE_DIFFICULT);
-    EXPECT_FALSE(progress().getTutorial(TUTORIAL_MODE_SELECT)) << "the hint, once gone, is not touched again";
+    EXPECT_TRUE(progress().getTutorial(TUTORIAL_MODE_SELECT)) << "the hint, once gone, is forgotten";
 }
 
 } // namespace

@@ -13,6 +13,16 @@ class ScreensTest : public support::GameTest {
 protected:
     static constexpr double kSlideSeconds = 0.5;
 
+    /// The titans are priced by a table of the tests' own, so that balancing the game's does not move their figures.
+    ScreensTest()
+    {
+        writeAsset("config/Role.csv", "id,name,attack,hp,price,upgradeCost,critRate,spare7\n"
+                                      "90001,giant,20,300,0,12,0.12,0\n"
+                                      "90002,lava,6,120,3000,10,0,0\n"
+                                      "90003,frost,18,120,1000,10,0.25,0\n"
+                                      "90004,mech,72,140,6000,12,0.35,0\n");
+    }
+
     static PlayerDateCenter& progress() { return *PlayerDateCenter::getInstance(); }
 
     /// What the start-up does at every launch: it stamps the day of the year.
@@ -27,6 +37,17 @@ protected:
         for (int tutorial = 1; tutorial <= 17; ++tutorial) {
             progress().saveTutorial(tutorial, false);
         }
+    }
+
+    /// Titans of fixed figures, so that prices stay put while the game's balance moves: the first titan's level-up
+    /// base is 10, and the lava titan has an attack of 37 and a level-up base of 100.
+    void useTitanTable()
+    {
+        writeAsset("config/Role.csv", "id,name,attack,hp,price,upgradeCost,critRate,spare7\n"
+                                      "90001,绿巨人,20,300,0,10,0.12,0\n"
+                                      "90002,熔岩巨兽,37,120,3000,100,0,0\n"
+                                      "90003,冰霜守卫,18,120,1000,10,0.25,0\n"
+                                      "90004,机械终结者,72,140,6000,10,0.35,0\n");
     }
 
     /// A fresh world map, as the scene switcher builds it, once its popups have slid in.

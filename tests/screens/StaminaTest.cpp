@@ -95,7 +95,7 @@ TEST_F(StaminaTest, TheCountdownGrantsAPointWhenItRunsOutAndStopsGrantingAtTheTo
     EXPECT_EQ(progress().getTiliCount(), 5);
 }
 
-TEST_F(StaminaTest, TheStarRowSellsTwoPointsForAStarOrOpensTheShop)
+TEST_F(StaminaTest, TheStarRowSellsTwoPointsForAStarOrOpensTheShopAndTheVideoRowGivesOne)
 {
     storeStamina(5, 0);
     progress().saveStarCount(0);
@@ -103,9 +103,14 @@ TEST_F(StaminaTest, TheStarRowSellsTwoPointsForAStarOrOpensTheShop)
     openStaminaShop();
     ASSERT_TRUE(top<TiliAddLayer>());
 
+    tapTagged(0, top<TiliAddLayer>());
+    EXPECT_EQ(progress().getTiliCount(), 6);
+    EXPECT_TRUE(findText("6/5")) << "the map refreshes at once";
+    EXPECT_EQ(progress().getDaliyQuest(QUEST_BUY_STAMINA), 0) << "a video buys nothing";
+
     tapTagged(1, top<TiliAddLayer>());
     EXPECT_TRUE(top<ShopLayer>()) << "no star";
-    EXPECT_EQ(progress().getTiliCount(), 5);
+    EXPECT_EQ(progress().getTiliCount(), 6);
     EXPECT_EQ(progress().getDaliyQuest(QUEST_BUY_STAMINA), 0);
     closeTop();
     EXPECT_FALSE(top<ShopLayer>());
@@ -113,12 +118,8 @@ TEST_F(StaminaTest, TheStarRowSellsTwoPointsForAStarOrOpensTheShop)
     progress().saveStarCount(1);
     tapTagged(1, top<TiliAddLayer>());
     EXPECT_EQ(progress().getStarCount(), 0);
-    EXPECT_EQ(progress().getTiliCount(), 7);
+    EXPECT_EQ(progress().getTiliCount(), 8);
     EXPECT_EQ(progress().getDaliyQuest(QUEST_BUY_STAMINA), 1);
-    EXPECT_TRUE(findText("7/5")) << "the map refreshes at once";
-
-    tapTagged(0, top<TiliAddLayer>());
-    EXPECT_EQ(progress().getTiliCount(), 8) << "the video row";
     EXPECT_TRUE(findText("8/5"));
 }
 

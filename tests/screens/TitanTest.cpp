@@ -9,13 +9,15 @@ using support::findText;
 
 namespace {
 
-// From the titans' table: the lava titan costs 3000 coins, has attack 6 and a level-up base of 10.
 constexpr int kLavaPrice = 3000;
-constexpr int kLavaFirstLevelUp = 75;
 
 class TitanTest : public ScreensTest {
 protected:
-    TitanTest() { settleIn(); }
+    TitanTest()
+    {
+        useTitanTable();
+        settleIn();
+    }
 
     TaiTaiUpLayer* open() { return openOverMap<TaiTaiUpLayer>(); }
     void select(int roleId) { tapTagged(roleId, top<TaiTaiUpLayer>()); }
@@ -43,24 +45,24 @@ TEST_F(TitanTest, ATitanIsBoughtWithExactlyItsPriceAndPricedAtItsEffectiveLevel)
 
     select(ROLE_LAVA);
     EXPECT_TRUE(findText("3000", top<TaiTaiUpLayer>()));
-    EXPECT_TRUE(findText("18", top<TaiTaiUpLayer>())) << "attack 6 at level 1 + 10";
+    EXPECT_TRUE(findText("111", top<TaiTaiUpLayer>())) << "three times its attack at level 1 + 10";
     press();
     EXPECT_EQ(progress().getJinbiCount(), 0);
     EXPECT_TRUE(progress().getPlayerRolePurchaseById(ROLE_LAVA));
     EXPECT_TRUE(findPicture("text_shengji.png"));
     EXPECT_FALSE(findPicture("lock.png", entryOf(ROLE_LAVA)));
     EXPECT_FALSE(findPicture("head_bg.png", entryOf(ROLE_LAVA)));
-    EXPECT_TRUE(findText(std::to_string(kLavaFirstLevelUp), top<TaiTaiUpLayer>()));
-    EXPECT_TRUE(findText("+1", top<TaiTaiUpLayer>())) << "attack 6 grows by 1.2, shown as 1";
+    EXPECT_TRUE(findText("750", top<TaiTaiUpLayer>())) << "the first level-up at level 1 + 10";
+    EXPECT_TRUE(findText("+7", top<TaiTaiUpLayer>())) << "attack 37 grows by 7.4, shown as 7";
     EXPECT_TRUE(findText("LV.1", top<TaiTaiUpLayer>())) << "levels show the stored level";
 }
 
 TEST_F(TitanTest, LevelUpsFillTheirQuestToItsCapAndShortCoinsOnlyClick)
 {
-    const int costs = TaiTaiUpLayer::levelUpCost(ROLE_GIANT);
     progress().saveJinbiCount(1000000);
     progress().saveTutorial(TUTORIAL_TITAN_UPGRADE, true);
     open();
+    const int costs = TaiTaiUpLayer::levelUpCost(ROLE_GIANT);
     ASSERT_TRUE(support::find<PointingHand>(top<TaiTaiUpLayer>()));
     for (int level = 2; level <= 5; ++level) {
         press();

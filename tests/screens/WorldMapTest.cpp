@@ -67,10 +67,13 @@ TEST_F(WorldMapTest, AFirstStartShowsTheShopButtonAloneAndTheLandHintUntilTheFir
     EXPECT_FALSE(progress().getTutorial(TUTORIAL_LAND_SELECT));
     EXPECT_EQ(count<LevelTutorial>(), 0);
     closeTop();
+    progress().saveTutorial(TUTORIAL_LAND_SELECT, true);
     tap(land(1));
     advance(kSlideSeconds);
-    EXPECT_TRUE(top<MinMapSelectLayer>()) << "the hint, once gone, is not touched again";
+    EXPECT_TRUE(top<MinMapSelectLayer>());
+    EXPECT_TRUE(progress().getTutorial(TUTORIAL_LAND_SELECT)) << "the hint, once gone, is forgotten";
 
+    progress().saveTutorial(TUTORIAL_LAND_SELECT, false);
     openMap();
     EXPECT_TRUE(findPicture("btn_skill_0.png"));
     EXPECT_TRUE(findPicture("btn_taitan_0.png"));

@@ -122,4 +122,15 @@ TEST_F(AnimationFactoryTest, BulletsAreKeptForOneBattleAndHandedOutAsCopies)
     EXPECT_THAT(animations.getBulletAnimation(7).frames, testing::IsEmpty());
 }
 
+TEST_F(AnimationFactoryTest, EachKindOfSkeletonIsReadFromItsOwnFiles)
+{
+    const auto monster = animations.getMonsterSkeletonAnimationById(10001);
+    const auto effect = animations.getEffectSkeletonAnimationById(100531);
+    const auto unit = animations.getMapUintSkeletonAnimationById(20001);
+    EXPECT_EQ(monster->getPath(), "newMonster/10001.json");
+    EXPECT_EQ(effect->getPath(), "effect/100531_effect.json");
+    EXPECT_EQ(unit->getPath(), "mapUint/20001.json");
+    EXPECT_EQ(animations.getMonsterSkeletonAnimationById(10001)->getData(), monster->getData());
+}
+
 } // namespace

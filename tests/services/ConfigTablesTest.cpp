@@ -1,3 +1,4 @@
+#include "screens/TaiTaiUpLayer.h"
 #include "services/GameData.h"
 #include "services/PlayerDateCenter.h"
 #include "services/ResourceManager.h"
@@ -72,14 +73,17 @@ TEST_F(ConfigTablesTest, WavesKeepTheFileOrderAndCountByTheLastRow)
     EXPECT_THAT(table.getMonsterRefreshConfMap(4), testing::IsEmpty());
 }
 
-TEST_F(ConfigTablesTest, TitanAndAllyRowsTakeTheirColumns)
+TEST_F(ConfigTablesTest, TitanAllyAndUpgradeRowsTakeTheirColumns)
 {
     writeAsset("test/titans.csv", "id,name,attack,hp,price,cost,crit,spare\n90003,frost,20.5,300,800,12,0.15,7.9\n");
     writeAsset("test/allies.csv", "id,name,a,b,hpRatio,c,life\n10046,ally,1,2,0.3,4,12.5\n");
+    writeAsset("test/skills.csv", "id,name,text,price\n50003,friends,\"calls two, for a while\",12\n");
     PlayerConf titans;
     FriendPlayerConf allies;
+    SkillConf skills;
     ASSERT_TRUE(titans.loadFromFile("test/titans.csv"));
     ASSERT_TRUE(allies.loadFromFile("test/allies.csv"));
+    ASSERT_TRUE(skills.loadFromFile("test/skills.csv"));
 
     const PlayerUintConf& titan = *titans.getPlayerUintConf(90003);
     EXPECT_FLOAT_EQ(titan.attack, 20.5f);
@@ -93,6 +97,10 @@ TEST_F(ConfigTablesTest, TitanAndAllyRowsTakeTheirColumns)
     const FriendPlayerUintConf& ally = *allies.getUintConf(10046);
     EXPECT_FLOAT_EQ(ally.hpRatio, 0.3f);
     EXPECT_FLOAT_EQ(ally.lifeTime, 12.5f);
+
+    const SkillUintConf& skill = *skills.getItemUintConf(SKILL_CALL_FRIEND);
+    EXPECT_EQ(skill.text2, "calls two, for a while");
+    EXPECT_EQ(skill.price, 12);
 }
 
 TEST_F(ConfigTablesTest, TheRegistryReadsEachTableOnceAndTheWavesOfTheSelectedLevel)
@@ -138,6 +146,9 @@ TEST_F(ConfigTablesTest, ARowThatTheGameCannotDoWithoutEndsItByTheFilesName)
     data.loadAllConf();
     EXPECT_EQ(data.getPlayerUintConfById(ROLE_GIANT), nullptr);
     EXPECT_EXIT(data.requireTitan(ROLE_GIANT), testing::ExitedWithCode(1), "config/Role.csv has no row 90001");
+    EXPECT_EXIT(support::scene()->addChild(TaiTaiUpLayer::create()), testing::ExitedWithCode(1),
+                "config/Role.csv has no row 90001")
+        << "the titan screen shows and sells nothing without it";
     EXPECT_EXIT(GameData::destory(); GameData::getInstance()->requireMonster(MONSTER_WEREWOLF),
                                      testing::ExitedWithCode(1), "cannot read config/MonsterConf.csv");
 }

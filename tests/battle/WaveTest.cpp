@@ -1,0 +1,321 @@
+#include "battle/BattleLayer.h"
+#include "enemies/MapSprite.h"
+#include "enemies/MapUintBase.h"
+#include "enemies/PaoxiaoBoss.h"
+#include "interface/NewMonsterTip.h"
+#include "interface/WaveTip.h"
+#include "platform/draw/Sprite.h"
+#include "services/Notifications.h"
+#include "tests/battle/BattleTest.h"
+
+#include <cmath>
+#include <map>
+#include <set>
+
+using namespace platform;
+using namespace testmap;
+using support::findAll;
+
+namespace {
+
+/// So far off to the left that nothing reaches the hero while a test runs.
+constexpr float kFarLeft = -4000;
+
+std::vector<Monster*> monsters()
+{
+    return findAll<Monster>(GameData::getInstance()->getMonsterLayer());
+}
+
+void killAll()
+{
+    for (Monster* monster : monsters()) {
+        monster->setCurrentHp(0);
+    }
+}
+
+struct ModeCase {
+    int mode;
+    std::string row;
+    std::vector<double> times;
+};
+
+class WaveModeTest : public BattleTest, public testing::WithParamInterface<ModeCase> {};
+
+TEST_P(WaveModeTest, TheModeScalesTheCountAndBringsTheSpawnsForward)
+{
+    const ModeCase& mode = GetParam();
+    enter(mode.row, fieldWithRoads({{kFarLeft, 400}}), mode.mode);
+    const std::vector<double> times = arrivals(6);
+    ASSERT_EQ(times.size(), mode.times.size());
+    for (std::size_t i = 0; i < times.size(); ++i) {
+        // Due once the wave's clock has passed the time, on the first frame at the soonest.
+        EXPECT_NEAR(times[i], std::max(mode.times[i], 0.0) + 1.0 / kStepsPerSecond, 1.0 / kStepsPerSecond) << i;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Modes, WaveModeTest,
+    testing::Values(ModeCase{MODE_NORMAL, BattleTest::row(1, 2, MONSTER_IMP, 0.5f, 1), {1, 1.5}},
+                    ModeCase{MODE_DIFFICULT, BattleTest::row(1, 3, MONSTER_IMP, 1, 2), {1.5, 2.25, 3, 3.75}},
+                    ModeCase{MODE_HELL, BattleTest::row(1, 0, MONSTER_IMP, 1, 0.5f), {-0.5}}));
+
+TEST_F(BattleTest, EachPathOfAWaveIsAnnouncedAtItsStartInsideTheView)
+{
+    enter(row(1, 1, MONSTER_IMP, 1, 5, 2, 0, 2) + row(1, 5, MONSTER_CHARGING_BOSS, 1, 30, 1, 0, 2),
+          fieldWithRoads({{10, 700}, {1400, 780}, {700, 400}}));
+    struct Tip {
+        Vec2 at;
+        float scaleX;
+        bool operator==(const Tip&) const = default;
+    };
+    std::vector<Tip> tips;
+    for (const WaveTip* tip : findAll<WaveTip>()) {
+        EXPECT_EQ(tip->getParent(), support::find<BattleLayer>());
+        EXPECT_EQ(tip->getZOrder(), 0);
+        tips.push_back({tip->getPosition(), tip->getScaleX()});
+    }
+    EXPECT_EQ(tips, (std::vector<Tip>{{{50, 700}, -1}, {{1358, 718}, -1}, {{700, 400}, 1}}))
+        << "the boss's row announces nothing";
+}
+
+TEST_F(BattleTest, ABossComesAloneBehindABannerWhileTheWavesClockStandsStill)
+{
+    const auto& bars = heard(notice::kBossArrived);
+    enter(row(1, 5, MONSTER_CHARGING_BOSS, 1, 1) + row(1, 2, MONSTER_IMP, 1, 0.5f), fieldWithRoads({{kFarLeft, 400}}));
+    EXPECT_EQ(findAll<WaveTip>().size(), 1u);
+
+    ASSERT_TRUE(stepUntil([] { return support::findPicture("common/boss_tip.png") != nullptr; }, 2));
+    const Node* banner = support::findPicture("common/boss_tip.png");
+    EXPECT_EQ(banner->getParent(), support::find<BattleLayer>());
+    EXPECT_EQ(banner->getZOrder(), 100);
+    EXPECT_EQ(banner->getPosition(), (Vec2{704, 384}));
+    EXPECT_EQ(liveMonsters(), 1) << "the imp due before the boss";
+
+    // The banner went up when the wave's clock passed 1 s.
+    const std::vector<double> times = arrivals(6);
+    ASSERT_EQ(times.size(), 2u);
+    EXPECT_NEAR(times[0], 1.8, 2.0 / kStepsPerSecond) << "the boss, after its banner";
+    EXPECT_NEAR(times[1], 1.8 + 0.5, 2.0 / kStepsPerSecond) << "the second imp, 1.8 s late";
+    EXPECT_EQ(findAll<PaoxiaoBoss>().size(), 1u);
+    EXPECT_EQ(support::findPicture("common/boss_tip.png"), nullptr);
+    EXPECT_EQ(bars.size(), 1u);
+    EXPECT_EQ(audio().music(), "sound/boss_bg.mp3");
+}
+
+TEST_F(BattleTest, PathsArePickedByTheRowsModeAmongItsIds)
+{
+    std::vector<Vec2> starts;
+    for (int path = 0; path < 6; ++path) {
+        starts.push_back({kFarLeft, 100.0f + 100.0f * static_cast<float>(path)});
+    }
+    // One row a kind, each in frames of its own, a second apart so that every pick has a seed of its own.
+    struct PickCase {
+        int monster;
+        int pathMode;
+        int first;
+        int last;
+        std::set<int> paths;
+    };
+    const std::vector<PickCase> cases{
+        {MONSTER_WEREWOLF, 3, 2, 0, {2, 3, 4}},
+        {MONSTER_IMP, 1, 0, 3, {0, 1, 2}},
+        {10003, 2, 0, 3, {0, 1, 2, 3}},
+        {10004, 1, 3, 3, {3}},
+        {10005, 1, 4, 1, {4}},
+        {10006, 2, 4, 1, {4}},
+        {10007, 9, 3, 5, {0}},
+    };
+    std::string waves = row(1, 3, MONSTER_WEREWOLF, 0, 0, 3, 2, 0);
+    for (std::size_t i = 1; i < cases.size(); ++i) {
+        const PickCase& pick = cases[i];
+        waves += row(1, 16, pick.monster, 1, 0.5f + 0.1f * static_cast<float>(i), pick.pathMode, pick.first, pick.last);
+    }
+    enter(waves, fieldWithRoads(starts));
+
+    std::map<int, std::set<int>> picked;
+    std::set<const Monster*> seen;
+    const auto lookAtNewcomers = [&] {
+        for (Monster* monster : monsters()) {
+            if (seen.insert(monster).second) {
+                picked[monster->getMonsterId()].insert(static_cast<int>(std::lround(monster->getPosition().y / 100)) -
+                                                       1);
+            }
+        }
+    };
+    step();
+    lookAtNewcomers();
+    EXPECT_EQ(picked[MONSTER_WEREWOLF], cases[0].paths) << "in one frame the batch takes paths one after another";
+    for (int i = 0; i < 17 * kStepsPerSecond; ++i) {
+        step();
+        lookAtNewcomers();
+    }
+    for (const PickCase& pick : cases) {
+        EXPECT_EQ(picked[pick.monster], pick.paths) << pick.monster;
+    }
+}
+
+TEST_F(BattleTest, AWaveFollowsTenSecondsAfterItsLastSpawnOrAtOnceOnAnEmptyField)
+{
+    const auto& waves = heard(notice::kWaveStarted);
+    enter(row(1, 1, MONSTER_IMP, 1, 0.5f) + row(2, 1, MONSTER_IMP, 1, 0.5f) + row(3, 1, MONSTER_IMP, 1, 0.5f),
+          fieldWithRoads({{kFarLeft, 400}}));
+    std::vector<double> times = arrivals(12);
+    ASSERT_EQ(times.size(), 2u);
+    EXPECT_NEAR(times[1] - times[0], 10.5 + 2.0 / kStepsPerSecond, 2.0 / kStepsPerSecond);
+    EXPECT_EQ(waves.size(), 1u);
+
+    killAll();
+    times = arrivals(1);
+    ASSERT_EQ(times.size(), 1u);
+    EXPECT_NEAR(times[0], 0.5 + 2.0 / kStepsPerSecond, 2.0 / kStepsPerSecond);
+    EXPECT_EQ(waves.size(), 2u);
+    EXPECT_EQ(GameData::getInstance()->getWaveIndex(), 3);
+}
+
+TEST_F(BattleTest, ClearingTheLastWaveWinsInSlowMotionAndTellsTheHudAboutSixSecondsLater)
+{
+    const auto& wins = heard(notice::kGameWon);
+    enter(row(1, 1, MONSTER_IMP, 1, 0.5f), fieldWithRoads({{kFarLeft, 400}}));
+    ASSERT_TRUE(stepUntil([] { return liveMonsters() == 1; }, 1));
+    advance(1);
+    EXPECT_EQ(stage().timeScale(), 1) << "the wave's monster is still out";
+    killAll();
+    ASSERT_TRUE(stepUntil([] { return stage().timeScale() != 1; }, 1));
+    EXPECT_EQ(stage().timeScale(), 0.1f);
+    const Node* burst = support::findPicture("common/kill_bg2.png");
+    ASSERT_NE(burst, nullptr);
+    EXPECT_EQ(burst->getParent(), GameData::getInstance()->getMonsterLayer());
+    EXPECT_EQ(burst->getZOrder(), 10000);
+
+    advance(2.1);
+    EXPECT_EQ(stage().timeScale(), 1);
+    EXPECT_NEAR(burst->getScaleX(), 2.2f, 0.001f);
+    advance(3.8);
+    EXPECT_NEAR(GameData::getInstance()->getTiledMap()->getScaleX(), 1.5f, 0.001f);
+    EXPECT_TRUE(wins.empty());
+    advance(0.3);
+    EXPECT_EQ(wins.size(), 1u);
+}
+
+TEST_F(BattleTest, ABossesDeathWinsWithWavesStillToCome)
+{
+    enter(row(1, 1, MONSTER_CHARGING_BOSS, 1, 0.1f) + row(2, 1, MONSTER_IMP, 1, 0.5f),
+          fieldWithRoads({{kFarLeft, 400}}));
+    ASSERT_TRUE(stepUntil([] { return !findAll<PaoxiaoBoss>().empty(); }, 3));
+    advance(0.5);
+    findAll<PaoxiaoBoss>().front()->setCurrentHp(0);
+    ASSERT_TRUE(stepUntil([] { return stage().timeScale() == 0.1f; }, 0.1));
+    EXPECT_EQ(GameData::getInstance()->getWaveIndex(), 1);
+}
+
+TEST_F(BattleTest, NewKindsAreAnnouncedOnlyOnceEveryMonsterOfTheFrameIsOutSoTheCardHoldsThemAll)
+{
+    unmet = {MONSTER_IMP, MONSTER_WEREWOLF};
+    const auto& news = heard(notice::kNewMonster);
+    enter(row(1, 2, MONSTER_IMP, 0, 0.5f) + row(1, 1, MONSTER_WEREWOLF, 0, 0.5f) + row(1, 1, MONSTER_IMP, 0, 0.5f),
+          fieldWithRoads({{300, 400}}));
+    ASSERT_TRUE(stepUntil([] { return liveMonsters() > 0; }, 1));
+    EXPECT_EQ(liveMonsters(), 4);
+    EXPECT_EQ(news, (std::vector<std::string>{"10002", "10001"}));
+    EXPECT_NE(support::find<NewMonsterTip>(), nullptr);
+    EXPECT_FALSE(PlayerDateCenter::getInstance()->getNewMonster(MONSTER_IMP));
+
+    std::vector<Vec2> where;
+    for (const Monster* monster : monsters()) {
+        EXPECT_TRUE(monster->isPaused());
+        where.push_back(monster->getPosition());
+    }
+    advance(2);
+    for (std::size_t i = 0; i < where.size(); ++i) {
+        EXPECT_EQ(monsters()[i]->getPosition(), where[i]) << "under the card nothing walks";
+    }
+}
+
+TEST_F(BattleTest, RowsAndSpawnsThatCannotBeMadeAreLoggedAndSkippedAndTheBattleGoesOn)
+{
+    // A knight's row under an id that no elite class answers to.
+    writeAsset("config/MonsterConf.csv", stage().files().require("config/MonsterConf.csv") +
+                                             "10055,骑士,knight elite,8,16,1000,42,3.0,150,0,10011,0,0,0,0,0,0,0.02\n");
+    const auto& bars = heard(notice::kBossArrived);
+    const std::string roads = group("path0", "") + group("path1", point(kFarLeft, 400) + point(640, 330));
+    enter(row(1, 1, 10999, 1, 0.5f) + row(1, 1, MONSTER_IMP, 1, 0.5f) + row(2, 1, MONSTER_CHARGING_BOSS, 1, 0.5f) +
+              row(2, 1, 10055, 1, 0.6f) + row(3, 1, MONSTER_IMP, 1, 0.5f, 1, 1, 1),
+          mapOf(roads + group("PlayerPos", point(704, 300))));
+    EXPECT_THAT(takeWarnings(), testing::ElementsAre("wave 1 calls for monster 10999, which has no configuration"));
+
+    ASSERT_TRUE(stepUntil([] { return liveMonsters() == 1; }, 8));
+    EXPECT_EQ(GameData::getInstance()->getWaveIndex(), 3);
+    EXPECT_THAT(takeWarnings(),
+                testing::ElementsAre("monster 10002 has no path 0 to walk", "monster 10081 has no path 0 to walk",
+                                     "monster 10055 has a boss's type but is no elite or boss"));
+    EXPECT_TRUE(bars.empty());
+    EXPECT_TRUE(findAll<PaoxiaoBoss>().empty());
+
+    killAll();
+    EXPECT_TRUE(stepUntil([] { return stage().timeScale() == 0.1f; }, 1))
+        << "with no boss out, clearing the field wins";
+}
+
+TEST_F(BattleTest, MapUnitsAndSpritesArePlacedOnceAndFiledWithTheirDepths)
+{
+    const std::vector<std::pair<std::string, int>> units{
+        {"shirenhua", MAPUINT_SHIRENHUA},
+        {"dici", MAPUINT_DICI},
+        {"jinglinghua", MAPUINT_JINGLINGHUA},
+        {"jingji", MAPUINT_JINGJI},
+        {"gunshi", MAPUINT_GUANSHI},
+        {"xianrenzhang", MAPUINT_XIANRENZHANG},
+        {"xiaoyanjiang", MAPUINT_XIAOYANJIANG},
+        {"dayanjiang", MAPUINT_DAYANJIANG},
+    };
+    std::string groups;
+    float x = 100;
+    for (const auto& [name, kind] : units) {
+        groups += group(name, point(x, 300.4f));
+        x += 150;
+    }
+    const auto sprite = [](float at, bool touch) {
+        return point(at, 600,
+                     property("id", "30003") + property("direction", "true") +
+                         property("touch", touch ? "true" : "false") + property("touchDie", "false"));
+    };
+    groups += group("mapSprite", sprite(300, true) + sprite(900, false));
+    enter(row(1, 1, MONSTER_IMP, 1, 30), fieldWithRoads({{kFarLeft, 400}}, groups));
+
+    for (const auto& [name, kind] : units) {
+        const std::vector<MapUintBase*> filed = registry().getMapUintVecByType(kind);
+        ASSERT_EQ(filed.size(), 1u) << name;
+        EXPECT_EQ(filed[0]->getParent(), GameData::getInstance()->getMonsterLayer()) << name;
+        EXPECT_EQ(filed[0]->getPosition().y, 300) << name;
+        EXPECT_EQ(filed[0]->getZOrder(), kind == MAPUINT_DICI ? 0 : 468) << name;
+    }
+    const std::vector<MapSprite*> sprites = findAll<MapSprite>();
+    ASSERT_EQ(sprites.size(), 2u);
+    for (const MapSprite* critter : sprites) {
+        EXPECT_EQ(critter->getZOrder(), 168);
+    }
+    EXPECT_TRUE(registry().underMapSpriteAttack(sprites[0]->getRect()));
+    EXPECT_FALSE(registry().underMapSpriteAttack(sprites[1]->getRect())) << "one that taps do not reach is not filed";
+}
+
+TEST_F(BattleTest, EveryLevelSpawnsAllItsWavesOnItsOwnPathsInEveryMode)
+{
+    for (int level = 1; level <= kLevelCount; ++level) {
+        for (const int mode : {MODE_NORMAL, MODE_DIFFICULT, MODE_HELL}) {
+            enterLevel(level, mode);
+            step(); // which takes the last battle, and its slow motion, away
+            const int waves = GameData::getInstance()->getWaveCount();
+            // Whatever comes out falls at once, so each wave follows on the heels of the last.
+            EXPECT_TRUE(stepUntil(
+                [] {
+                    killAll();
+                    return stage().timeScale() == 0.1f;
+                },
+                300))
+                << "level " << level << " mode " << mode;
+            EXPECT_EQ(GameData::getInstance()->getWaveIndex(), waves) << "level " << level << " mode " << mode;
+        }
+    }
+}
+
+} // namespace

@@ -1,0 +1,206 @@
+#include "battle/BattleLayer.h"
+#include "enemies/MonsterBase.h"
+#include "platform/widgets/Button.h"
+#include "services/Ids.h"
+#include "services/PlayerDateCenter.h"
+#include "tests/support/GameTest.h"
+
+#include <cstdlib>
+#include <iostream>
+#include <random>
+#include <set>
+#include <typeinfo>
+
+using namespace platform;
+
+namespace {
+
+constexpr int kMinutes = 60 * support::Sandbox::kStepsPerSecond;
+
+/// A screen that takes no player out of it within this much play is stuck; the longest battle is well under it.
+constexpr int kStuckSteps = 15 * kMinutes;
+
+/// Steps, unless FOUR_TITANS_RANDOM_STEPS says otherwise; a failure names the seed to run again with
+/// FOUR_TITANS_RANDOM_SEED.
+int stepsToPlay()
+{
+    const char* steps = std::getenv("FOUR_TITANS_RANDOM_STEPS");
+    return steps ? std::atoi(steps) : 40 * kMinutes;
+}
+
+/// A player with no idea of the rules: taps buttons and monsters, taps anywhere, drags, pinches, double-taps, leaves
+/// the game in the background and ends it, at random. The game must survive it and keep its books straight.
+class RandomPlayer : public support::GameTest {
+protected:
+    void play(unsigned seed, bool everythingOpen)
+    {
+        SCOPED_TRACE("seed " + std::to_string(seed) + (everythingOpen ? ", everything open" : ", a new player"));
+        random_.seed(seed);
+        if (everythingOpen) {
+            openEverything();
+        }
+        launch();
+        const int steps = stepsToPlay();
+        while (played_ < steps && !HasFatalFailure()) {
+            act();
+            check();
+        }
+        for (const std::string& warning : takeWarnings()) {
+            ADD_FAILURE() << warning;
+        }
+        std::cout << played_ << " steps, " << screens_.size() << " screens, " << battles_ << " battles\n";
+    }
+
+private:
+    static void openEverything()
+    {
+        auto& progress = *PlayerDateCenter::getInstance();
+        for (int mode = MODE_NORMAL; mode <= MODE_HELL; ++mode) {
+            for (int level = 1; level <= 20; ++level) {
+                progress.savePassLevelByMode(mode, level, true);
+            }
+        }
+        progress.saveJinbiCount(200000);
+        progress.saveStarCount(300);
+    }
+
+    int roll(int below) { return std::uniform_int_distribution<int>(0, below - 1)(random_); }
+
+    Vec2 anywhere()
+    {
+        return {static_cast<float>(roll(static_cast<int>(kScreenSize.width))),
+                static_cast<float>(roll(static_cast<int>(kScreenSize.height)))};
+    }
+
+    template <class T>
+    T* pick(const std::vector<T*>& nodes)
+    {
+        return nodes.empty() ? nullptr : nodes[roll(static_cast<int>(nodes.size()))];
+    }
+
+    void wait(int steps)
+    {
+        step(steps);
+        played_ += steps;
+    }
+
+    void act()
+    {
+        const int dice = roll(1000);
+        if (dice < 400) {
+            auto buttons = support::findShown<Button>();
+            std::erase_if(buttons, [](const Button* button) { return !button->isEnabled(); });
+            if (Button* button = pick(buttons)) {
+                tap(support::centerOf(*button));
+            }
+        } else if (dice < 650) {
+            if (MonsterBase* monster = pick(support::findShown<MonsterBase>())) {
+                tap(support::centerOf(*monster));
+            }
+        } else if (dice < 800) {
+            tap(anywhere());
+        } else if (dice < 840) {
+            const Vec2 point = anywhere();
+            tap(point);
+            tap(point);
+        } else if (dice < 880) {
+            drag(anywhere(), anywhere(), 1 + roll(20));
+        } else if (dice < 910) {
+            pinch(anywhere(), static_cast<float>(roll(300)), static_cast<float>(roll(300)), 1 + roll(10));
+        } else if (dice < 930) {
+            wheel(anywhere(), static_cast<float>(roll(7) - 3));
+        } else if (dice < 940) {
+            application().enterBackground();
+            clock().advance(roll(4000));
+            application().enterForeground();
+        } else if (dice < 942) {
+            launch();
+            battleCoins_.reset();
+        } else {
+            wait(roll(4 * support::Sandbox::kStepsPerSecond));
+            return;
+        }
+        played_ += 2;
+    }
+
+    /// The top layer's kind and what it shows on top: the same for too long means the player cannot leave.
+    std::string screen() const
+    {
+        Node* root = support::scene();
+        if (!root || root->getChildren().empty()) {
+            return "no scene";
+        }
+        const Node& top = *root->getChildren().front();
+        std::string name = typeid(top).name();
+        for (const auto& layer : top.getChildren()) {
+            if (layer->isShown()) {
+                name += std::string("/") + typeid(*layer).name();
+            }
+        }
+        return name;
+    }
+
+    void check()
+    {
+        auto& progress = *PlayerDateCenter::getInstance();
+        ASSERT_GE(progress.getJinbiCount(), 0) << "negative coins after " << played_ << " steps";
+        ASSERT_GE(progress.getStarCount(), 0) << "negative stars after " << played_ << " steps";
+        ASSERT_GE(progress.getTiliCount(), 0) << "negative stamina after " << played_ << " steps";
+        checkCoinsBankedOnce(progress.getJinbiCount());
+
+        const std::string now = screen();
+        if (now != screen_) {
+            screen_ = now;
+            screens_.insert(now);
+            screenSince_ = played_;
+        }
+        ASSERT_LT(played_ - screenSince_, kStuckSteps)
+            << "no way out of " << screen_ << " after " << played_ << " steps";
+    }
+
+    /// Within one battle scene the stored coins change once at most: when the result banks them.
+    void checkCoinsBankedOnce(int coins)
+    {
+        Node* battle = support::find<BattleLayer>();
+        if (battle != battle_.lock().get()) {
+            battle_ = battle ? battle->weak_from_this() : std::weak_ptr<Node>();
+            battleCoins_ = coins;
+            banked_ = false;
+            battles_ += battle ? 1 : 0;
+            return;
+        }
+        if (battle && battleCoins_ && *battleCoins_ != coins) {
+            ASSERT_FALSE(banked_) << "coins banked twice in one battle, after " << played_ << " steps";
+            banked_ = true;
+            battleCoins_ = coins;
+        }
+    }
+
+    std::mt19937 random_;
+    int played_ = 0;
+    std::string screen_;
+    int screenSince_ = 0;
+    std::weak_ptr<Node> battle_;
+    std::optional<int> battleCoins_;
+    bool banked_ = false;
+    std::set<std::string> screens_;
+    int battles_ = 0;
+};
+
+unsigned seedOr(unsigned fallback)
+{
+    const char* seed = std::getenv("FOUR_TITANS_RANDOM_SEED");
+    return seed ? static_cast<unsigned>(std::strtoul(seed, nullptr, 10)) : fallback;
+}
+
+TEST_F(RandomPlayer, ANewPlayerCannotBreakTheGame)
+{
+    play(seedOr(1), false);
+}
+
+TEST_F(RandomPlayer, APlayerWithEverythingOpenCannotBreakTheGame)
+{
+    play(seedOr(2), true);
+}
+
+} // namespace
