@@ -8,8 +8,6 @@ public:
     static std::shared_ptr<HuDun> create();
     void extralInit();
 
-    float getHoldTime() const { return holdTimeSeconds_; }
-
 private:
     void stratEndCallBack();
     void standEndCallBack();

@@ -15,8 +15,6 @@ public:
     static std::shared_ptr<Item> createWithConfg(__ITEMTYPE__ type);
     void extralInit(__ITEMTYPE__ type);
 
-    __ITEMTYPE__ getItemType() const { return itemType_; }
-
     /// Flying to its target: no longer to be picked.
     bool isPicked() const { return picked_; }
 

@@ -29,8 +29,7 @@ namespace {
 /// A healer reaches the monsters this close to it, itself included.
 constexpr float kHealRange = 150;
 
-/// Burning lava ground takes this share of the party's maximum hit points per
-/// tap.
+/// Burning lava ground takes this share of the party's maximum hit points per tap.
 constexpr float kLavaGroundShare = 0.05f;
 
 /// A mass teleport takes from 2 to 6 monsters.
@@ -234,8 +233,7 @@ std::vector<Monster*> MonsterContainer::strikeOrder() const
 bool MonsterContainer::underAttack(Rect area, bool critical)
 {
     bool struck = false;
-    // What a strike does may take monsters out of the registry; those are passed
-    // over.
+    // What a strike does may take monsters out of the registry; those are passed over.
     for (Monster* monster : strikeOrder()) {
         if (hasMonster(monster) && !monster->getWudiState() && monster->getBox().intersects(area)) {
             strike(monster, critical);

@@ -44,8 +44,7 @@ namespace {
 
 enum PathMode { PATH_IN_RANGE_BUT_LAST = 1, PATH_IN_RANGE, PATH_IN_BATCH_ORDER };
 
-/// A wave moves on after its queue has stood empty this long, even with
-/// monsters left.
+/// A wave moves on after its queue has stood empty this long, even with monsters left.
 constexpr float kWaveIdleSeconds = 10;
 
 constexpr float kBannerStartScale = 1.2f;
@@ -67,8 +66,7 @@ constexpr float kTipInset = 50;
 constexpr float kTipTopEdge = 760;
 constexpr float kTipRightEdge = 1388;
 
-/// How much harder a mode makes a wave: more monsters, sooner and closer
-/// together.
+/// How much harder a mode makes a wave: more monsters, sooner and closer together.
 struct ModeFactors {
     float count;
     float firstSpawnShiftSeconds;
@@ -95,8 +93,7 @@ int depthAt(Vec2 point)
     return static_cast<int>(visibleSize().height - point.y);
 }
 
-/// A kind of map unit, the group of the map that places it, and how it is
-/// filed.
+/// A kind of map unit, the group of the map that places it, and how it is filed.
 struct MapUnitGroup {
     const char* group;
     std::function<std::shared_ptr<MapUintBase>()> create;
@@ -244,8 +241,7 @@ void MonsterMaker::createWaveTip(int pathId) const
 void MonsterMaker::createMonsterByInfoVec()
 {
     batchCounter = 0;
-    // The new-monster card pauses the battle, so it waits until this frame's
-    // monsters are all out.
+    // The new-monster card pauses the battle, so it waits until this frame's monsters are all out.
     std::vector<int> newMonsterIds;
     for (std::size_t i = 0; i < pending.size();) {
         const Monsterinfo info = pending[i];
@@ -338,6 +334,7 @@ void MonsterMaker::bossEntered()
     createElitMonsterByInfo(stagedBoss);
 }
 
+/// One that cannot be brought in is logged and left out, so that clearing the field still wins.
 void MonsterMaker::createElitMonsterByInfo(const Monsterinfo& info)
 {
     const MonsterUnitConf* conf = info.monsterConf;
@@ -352,27 +349,24 @@ void MonsterMaker::createElitMonsterByInfo(const Monsterinfo& info)
         boss = KilhajaedenBoss::createWithConf(conf);
         boss->setPosition(MapPath::getInstance()->getBossBorthPos());
         break;
-    default: break;
+    default: log::warning(format("monster %d has a boss's type but is no elite or boss", conf->id)); return;
     }
-    if (boss) {
-        // The demon and the portal boss place themselves.
-        const bool walks = conf->id != MONSTER_DEMON && conf->id != MONSTER_PORTAL_BOSS;
-        std::optional<int> pathId;
-        if (walks && !(pathId = choosePath(info))) {
-            // Without a boss on the field, the battle is still won by clearing it.
-            return;
-        }
-        Monster* added = addChild(std::move(boss));
-        if (info.strengthened != 0) {
-            added->setStrenth();
-        }
-        if (pathId) {
-            added->createAI(*pathId, info.moveType);
-        }
-        MonsterContainer::getInstance()->addMonster(added);
-        if (conf->id == MONSTER_CHARGING_BOSS || conf->id == MONSTER_PORTAL_BOSS) {
-            SoundManager::getInstance()->playBattleBossBgSound();
-        }
+    // The demon and the portal boss place themselves.
+    const bool walks = conf->id != MONSTER_DEMON && conf->id != MONSTER_PORTAL_BOSS;
+    std::optional<int> pathId;
+    if (walks && !(pathId = choosePath(info))) {
+        return;
+    }
+    Monster* added = addChild(std::move(boss));
+    if (info.strengthened != 0) {
+        added->setStrenth();
+    }
+    if (pathId) {
+        added->createAI(*pathId, info.moveType);
+    }
+    MonsterContainer::getInstance()->addMonster(added);
+    if (conf->id == MONSTER_CHARGING_BOSS || conf->id == MONSTER_PORTAL_BOSS) {
+        SoundManager::getInstance()->playBattleBossBgSound();
     }
     bossSpawned = true;
     notify(notice::kBossArrived);

@@ -26,7 +26,6 @@ public:
     float getTiliPercentage() const { return 1; }
 
     float getEnergy() const { return energy_; }
-    int getEnergyMax() const { return energyMax_; }
 
 protected:
     void onTouchesBegan(platform::Touches touches) override;

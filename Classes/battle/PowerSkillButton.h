@@ -20,8 +20,6 @@ public:
 
     /// The charge is the highest combo count seen since the last burst.
     void raiseCharge(int combo);
-    int getCharge() const { return powerCharge_; }
-    bool isReady() const { return powerReady_; }
     bool isBursting() const { return powerBurst_; }
 
     /// Becomes ready once the charge has passed 99; shows the charge otherwise.

@@ -31,6 +31,7 @@
 #include "services/TextFactory2.h"
 #include "services/UserDate.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 using namespace platform;
@@ -95,7 +96,8 @@ std::shared_ptr<BattleUILayer> BattleUILayer::create()
 }
 
 BattleUILayer::BattleUILayer()
-    : tut5(TUTORIAL_SKILL_CALL_FRIEND, *this), tut6(TUTORIAL_SKILL_SHIELD, *this), tut7(TUTORIAL_SKILL_LIGHTNING, *this)
+    : tutorials{
+          {{TUTORIAL_SKILL_CALL_FRIEND, *this}, {TUTORIAL_SKILL_SHIELD, *this}, {TUTORIAL_SKILL_LIGHTNING, *this}}}
 {
     observe<&BattleUILayer::bossBarNotification>(notice::kBossArrived);
     observe<&BattleUILayer::callFriendNotification>(notice::kAlliesCalled);
@@ -113,6 +115,7 @@ void BattleUILayer::extralInit()
     const auto* progress = PlayerDateCenter::getInstance();
     unlocked = {true, progress->getPassLevelByMode(MODE_NORMAL, kShieldLevel),
                 progress->getPassLevelByMode(MODE_NORMAL, kLightningLevel)};
+    firstTapPending = progress->getTutorial(TUTORIAL_TAP_ATTACK);
     createSkillButtons();
     startOpeningSweeps();
     createBishaSkill();
@@ -223,6 +226,10 @@ void BattleUILayer::createPauseButton()
 void BattleUILayer::update()
 {
     coinLabel->setText(format("%d", UserDate::getInstance()->getCoin()));
+    if (firstTapPending && !PlayerDateCenter::getInstance()->getTutorial(TUTORIAL_TAP_ATTACK)) {
+        firstTapPending = false;
+        showWaitingHint();
+    }
 }
 
 // The three tap-cast skills
@@ -238,7 +245,7 @@ void BattleUILayer::menuCallBack(Button& sender)
             disarmLightning();
         }
         party->setCallFriendState(true);
-        if (tut5.isPending()) {
+        if (tutorials[CALL_FRIEND].isPending()) {
             createSkill11Tutorial(); // the first summons cannot be called off
         } else {
             cancelFriendBtn->setVisible(true);
@@ -255,7 +262,7 @@ void BattleUILayer::menuCallBack(Button& sender)
             notify(notice::kRaiseShield);
         }
         startCooldown(SHIELD, 100, kCooldownSeconds[SHIELD]);
-        tut6.finish();
+        finishTutorial(SHIELD);
         break;
     default:
         if (cancelFriendBtn->isVisible()) {
@@ -263,7 +270,7 @@ void BattleUILayer::menuCallBack(Button& sender)
         }
         party->setLightningSkillState(true);
         cancelLightningBtn->setVisible(true);
-        if (tut7.isPending()) {
+        if (tutorials[LIGHTNING].isPending()) {
             crateSkill33Tutorial();
         }
         break;
@@ -285,27 +292,23 @@ void BattleUILayer::cancalCallBack(Button& sender)
 void BattleUILayer::progressEndCallBack(Node& sender)
 {
     SoundManager::getInstance()->playButtonSound();
-    const int skill = sender.getTag() - kSweepTag;
+    const auto skill = Skill(sender.getTag() - kSweepTag);
     skillButtons[skill]->setEnabled(true);
-    switch (skill) {
-    case CALL_FRIEND: crateSkill1Tutorial(); break;
-    case SHIELD: crateSkill2Tutorial(); break;
-    default: crateSkill3Tutorial(); break;
-    }
+    showFirstHint(skill);
 }
 
 void BattleUILayer::callFriendNotification()
 {
     cancelFriendBtn->setVisible(false);
     startCooldown(CALL_FRIEND, 100, kCooldownSeconds[CALL_FRIEND]);
-    tut5.finish();
+    finishTutorial(CALL_FRIEND);
 }
 
 void BattleUILayer::lightningSkillNotification()
 {
     cancelLightningBtn->setVisible(false);
     startCooldown(LIGHTNING, 100, kCooldownSeconds[LIGHTNING]);
-    tut7.finish();
+    finishTutorial(LIGHTNING);
 }
 
 /// A locked skill stays disabled for the whole battle.
@@ -340,36 +343,95 @@ void BattleUILayer::startCooldown(Skill skill, float fromPercentage, float secon
     sweep->run(act::sequence(act::progressTo(seconds, 0), act::call([this, sweep] { progressEndCallBack(*sweep); })));
 }
 
-// Their first-use hints: each tutorial shows one hint at a time, and none once it is done
+// Their first-use hints. Each tutorial shows one hint at a time, and none once it is done. Hints would cover each
+// other, so none shows before the first tap has taken the touch layer's hint away, a skill's first hint waits while
+// another's is up, and the hint of an armed skill takes the others down; the first of those that waited comes back
+// when the first tap or a tutorial is done.
+
+void BattleUILayer::showFirstHint(Skill skill)
+{
+    if (firstTapPending || hintShownBesides(skill)) {
+        return;
+    }
+    switch (skill) {
+    case CALL_FRIEND: crateSkill1Tutorial(); break;
+    case SHIELD: crateSkill2Tutorial(); break;
+    default: crateSkill3Tutorial(); break;
+    }
+}
+
+void BattleUILayer::showWaitingHint()
+{
+    if (std::ranges::any_of(tutorials, &SkillTutorial::isShown)) {
+        return;
+    }
+    for (int i = 0; i < SKILL_COUNT; ++i) {
+        if (tutorials[i].isPending() && skillButtons[i]->isEnabled()) {
+            showFirstHint(Skill(i));
+            return;
+        }
+    }
+}
+
+bool BattleUILayer::hintShownBesides(Skill skill) const
+{
+    for (int i = 0; i < SKILL_COUNT; ++i) {
+        if (i != skill && tutorials[i].isShown()) {
+            return true;
+        }
+    }
+    return false;
+}
+
+void BattleUILayer::finishTutorial(Skill skill)
+{
+    if (tutorials[skill].isPending()) {
+        tutorials[skill].finish();
+        showWaitingHint();
+    }
+}
 
 void BattleUILayer::crateSkill1Tutorial()
 {
     const Vec2 button = buttonPosition(CALL_FRIEND);
-    tut5.show(button + kHintOverButton, button);
+    tutorials[CALL_FRIEND].show(button + kHintOverButton, button);
 }
 
 void BattleUILayer::createSkill11Tutorial()
 {
-    const Vec2 hero = UserDate::getInstance()->getPlayerPos();
-    tut5.show(hero + kHintOverButton, hero + kAlliesHandFromHero);
+    showArmedHint(CALL_FRIEND, kAlliesHandFromHero, depth::kHint);
 }
 
 void BattleUILayer::crateSkill2Tutorial()
 {
     const Vec2 button = buttonPosition(SHIELD);
-    tut6.show(button + kHintOverButton + kShieldHintShift, button);
+    tutorials[SHIELD].show(button + kHintOverButton + kShieldHintShift, button);
 }
 
 void BattleUILayer::crateSkill3Tutorial()
 {
     const Vec2 button = buttonPosition(LIGHTNING);
-    tut7.show(button + kHintOverButton + kLightningHintShift, button);
+    tutorials[LIGHTNING].show(button + kHintOverButton + kLightningHintShift, button);
 }
 
 void BattleUILayer::crateSkill33Tutorial()
 {
+    showArmedHint(LIGHTNING, kLightningHandFromHero, kUnderButtons);
+}
+
+/// Over the hero, where the next tap casts the skill.
+void BattleUILayer::showArmedHint(Skill skill, Vec2 handFromHero, int z)
+{
+    if (firstTapPending) {
+        return;
+    }
+    for (int i = 0; i < SKILL_COUNT; ++i) {
+        if (i != skill) {
+            tutorials[i].takeDown();
+        }
+    }
     const Vec2 hero = UserDate::getInstance()->getPlayerPos();
-    tut7.show(hero + kHintOverButton, hero + kLightningHandFromHero, kUnderButtons);
+    tutorials[skill].show(hero + kHintOverButton, hero + handFromHero, z);
 }
 
 Vec2 BattleUILayer::buttonPosition(Skill skill) const

@@ -52,12 +52,17 @@ private:
     void disarmLightning();
     void startCooldown(Skill skill, float fromPercentage, float seconds);
 
-    // Their first-use hints
+    // Their first-use hints, one on screen at a time
+    void showFirstHint(Skill skill);
+    void showWaitingHint();
+    bool hintShownBesides(Skill skill) const;
+    void finishTutorial(Skill skill);
     void crateSkill1Tutorial();
     void createSkill11Tutorial();
     void crateSkill2Tutorial();
     void crateSkill3Tutorial();
     void crateSkill33Tutorial();
+    void showArmedHint(Skill skill, platform::Vec2 handFromHero, int z);
     platform::Vec2 buttonPosition(Skill skill) const;
 
     // The ultimate strike
@@ -91,10 +96,9 @@ private:
     platform::Button* cancelLightningBtn = nullptr;
     platform::Label* waveLabel = nullptr;
     platform::Label* coinLabel = nullptr;
-    SkillTutorial tut5;
-    SkillTutorial tut6;
-    SkillTutorial tut7;
+    std::array<SkillTutorial, SKILL_COUNT> tutorials;
     std::array<platform::Vec2, kUltimatePointCount> ultimatePoints{};
     int ultimateEffectIndex = 0;
-    bool decided = false; ///< The win or the loss screen is up.
+    bool firstTapPending = false; ///< The touch layer's hint is still to be tapped away.
+    bool decided = false;         ///< The win or the loss screen is up.
 };

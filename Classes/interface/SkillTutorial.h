@@ -14,6 +14,7 @@ public:
     SkillTutorial(int id, platform::Node& layer);
 
     bool isPending() const { return pending_; }
+    bool isShown() const { return box_ != nullptr; }
 
     /// Replaces the hint that this tutorial shows. Once the tutorial is done, does nothing.
     void show(platform::Vec2 boxPosition, platform::Vec2 handPosition, int z = depth::kHint);
@@ -21,9 +22,10 @@ public:
     /// Takes the hint down for good.
     void finish();
 
-private:
+    /// Takes the hint down for now: the tutorial is still to be done.
     void takeDown();
 
+private:
     int id_;
     platform::Node& layer_;
     bool pending_;

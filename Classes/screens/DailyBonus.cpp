@@ -97,7 +97,8 @@ void DailyBonus::createMenu(Sprite& page)
         const Size size = card->getContentSize();
         const Vec2 pictureAt{size.width / 2 + 25, size.height / 2 + 40};
         card->addChild(Sprite::create(frame(format("day_%d.png", day))), pictureAt, kCardFrontDepth);
-        card->addChild(Label::create(kGifts[day - 1].day, kDayCaption), {40, size.height - 60});
+        Label* dayCaption = card->addChild(Label::create(kGifts[day - 1].day, kDayCaption), {40, size.height - 60});
+        dayCaption->setAnchor({0.5f, 1});
         card->addChild(Label::create(kGifts[day - 1].award_info, kGiftCaption), {size.width / 2 + 15, 80});
 
         auto button = Button::create({frame("btn_denglu_0.png"), frame("btn_denglu_1.png"), frame("btn_denglu_2.png")},

@@ -27,7 +27,7 @@ protected:
     FriendPlayer* ally = nullptr;
 };
 
-TEST_F(AllyTest, ItBlocksTheFirstFiledMonsterWithinReachAndStrikesItWithTheFirstTitansAttack)
+TEST_F(AllyTest, ItBlocksTheFirstFiledMonsterWithinReachAndStrikesItWithTheFirstTitansAttackInvincibleOrNot)
 {
     Monster* outOfReach = addMonsterAt({201, 0});
     Monster* first = addMonsterAt({0, 150});
@@ -36,6 +36,7 @@ TEST_F(AllyTest, ItBlocksTheFirstFiledMonsterWithinReachAndStrikesItWithTheFirst
     ASSERT_EQ(ally->getTarget(), first);
     EXPECT_EQ(first->getTarget(), ally);
     EXPECT_EQ(outOfReach->getTarget(), nullptr);
+    first->setWudiState(true);
 
     const int hp = first->getCurrentHp();
     const auto attack = static_cast<int>(party.getFirstPlayerAttack());
@@ -64,6 +65,16 @@ TEST_F(AllyTest, ItLetsGoOfATargetThatDiesOrLeavesTheFieldAndGoesHomeToSearchAga
         ASSERT_TRUE(stepUntil([&] { return ally->getTarget() == nullptr; }, 5));
         advance(2);
     }
+}
+
+TEST_F(AllyTest, ATargetLostOnTheWayTurnsTheAllyStraightHome)
+{
+    Monster* target = addMonsterAt({190, 0});
+    step(30);
+    ASSERT_GT(ally->getPosition().x, kHome.x + 20) << "on its way";
+    target->setCurrentHp(0);
+    advance(3);
+    EXPECT_LT(distance(ally->getPosition(), kHome), 0.01f);
 }
 
 TEST_F(AllyTest, AtTheEndOfItsLifeItLeavesAndItsTargetWalksOn)

@@ -178,15 +178,26 @@ TEST_F(TouchLayerTest, AHundredCombosReadyThePowerWhoseBurstMakesStrikesFreeForF
     EXPECT_EQ(heard("sound/combos_4.mp3"), 1) << "once however long the finger stays";
     release(onScreen(kMonsterSpot));
 
-    // Halfway through a blink of the charge meter.
-    advance(0.3);
+    // Down to less than a strike by the time the burst starts, while the charge meter blinks.
+    for (int tap = 0; tap < 20 && touchLayer->getEnergy() >= 80; ++tap) {
+        tapCost(kEmptyGround);
+    }
+    const Node* meter = findPictures("common/power_bar.png").front();
+    ASSERT_LT(meter->getOpacity(), 255);
     tap(kPowerButton);
     ASSERT_TRUE(party.getPowerSkillState());
-    EXPECT_EQ(findPictures("common/power_bar.png").front()->getOpacity(), 255);
+    EXPECT_EQ(meter->getOpacity(), 255);
     EXPECT_EQ(MonsterContainer::getInstance()->getCombosCount(), 0);
+
+    const int strikes = heard("sound/90001_attack.mp3");
     EXPECT_NEAR(tapCost(kEmptyGround), 0, 0.01f);
-    advance(5);
+    EXPECT_EQ(heard("sound/90001_attack.mp3"), strikes) << "no strike without the energy for one";
+    advance(1);
+    EXPECT_NEAR(tapCost(kEmptyGround), 0, 0.01f);
+    EXPECT_EQ(heard("sound/90001_attack.mp3"), strikes + 1) << "a free strike";
+    advance(4);
     EXPECT_FALSE(party.getPowerSkillState());
+    advance(2);
     EXPECT_NEAR(tapCost(kEmptyGround), 100 + 101, 0.01f) << "a strike at the refilled cap";
 }
 
@@ -241,7 +252,7 @@ TEST_F(TouchLayerTest, UpgradesAddBoltsAndAlliesAndABoltWithNoMonsterNearFallsBe
     }
 }
 
-TEST_F(TouchLayerTest, AFireRingBurnsWhatEntersItForEightSecondsAtTheLavaTitansAttackOfTheMoment)
+TEST_F(TouchLayerTest, AFireRingBurnsWhateverEntersItForEightSecondsAtTheLavaTitansAttackOfTheMoment)
 {
     start({ROLE_GIANT, ROLE_LAVA});
     select(ROLE_LAVA);
@@ -250,6 +261,7 @@ TEST_F(TouchLayerTest, AFireRingBurnsWhatEntersItForEightSecondsAtTheLavaTitansA
 
     advance(7.5);
     Monster* late = addMonster(kEmptyGround);
+    late->setWudiState(true);
     step();
     EXPECT_TRUE(late->getBurn());
     const float attack = party.getHuotaitanAttack();

@@ -233,17 +233,21 @@ TEST_F(BattleTest, NewKindsAreAnnouncedOnlyOnceEveryMonsterOfTheFrameIsOutSoTheC
 
 TEST_F(BattleTest, RowsAndSpawnsThatCannotBeMadeAreLoggedAndSkippedAndTheBattleGoesOn)
 {
+    // A knight's row under an id that no elite class answers to.
+    writeAsset("config/MonsterConf.csv", stage().files().require("config/MonsterConf.csv") +
+                                             "10055,骑士,knight elite,8,16,1000,42,3.0,150,0,10011,0,0,0,0,0,0,0.02\n");
     const auto& bars = heard(notice::kBossArrived);
     const std::string roads = group("path0", "") + group("path1", point(kFarLeft, 400) + point(640, 330));
     enter(row(1, 1, 10999, 1, 0.5f) + row(1, 1, MONSTER_IMP, 1, 0.5f) + row(2, 1, MONSTER_CHARGING_BOSS, 1, 0.5f) +
-              row(3, 1, MONSTER_IMP, 1, 0.5f, 1, 1, 1),
+              row(2, 1, 10055, 1, 0.6f) + row(3, 1, MONSTER_IMP, 1, 0.5f, 1, 1, 1),
           mapOf(roads + group("PlayerPos", point(704, 300))));
     EXPECT_THAT(takeWarnings(), testing::ElementsAre("wave 1 calls for monster 10999, which has no configuration"));
 
-    ASSERT_TRUE(stepUntil([] { return liveMonsters() == 1; }, 5));
+    ASSERT_TRUE(stepUntil([] { return liveMonsters() == 1; }, 8));
     EXPECT_EQ(GameData::getInstance()->getWaveIndex(), 3);
     EXPECT_THAT(takeWarnings(),
-                testing::ElementsAre("monster 10002 has no path 0 to walk", "monster 10081 has no path 0 to walk"));
+                testing::ElementsAre("monster 10002 has no path 0 to walk", "monster 10081 has no path 0 to walk",
+                                     "monster 10055 has a boss's type but is no elite or boss"));
     EXPECT_TRUE(bars.empty());
     EXPECT_TRUE(findAll<PaoxiaoBoss>().empty());
 

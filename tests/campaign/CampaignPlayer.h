@@ -47,8 +47,10 @@ struct Style {
     bool strikes = true;
 };
 
-/// A player of the real game, from an empty store, who acts only by tapping what the screen shows. It buys titans
-/// and upgrades with what it earns and waits for stamina, but takes nothing from the shops or the charge dialog.
+/// A player of the real game, from an empty store, who acts only by tapping, and only on what the screen shows: it
+/// reads the monsters, their hit-point bars and their states from the nodes that draw them, its energy from the lit
+/// lamps, prices and counters from their labels. It buys titans and upgrades with what it earns and waits for
+/// stamina, but takes nothing from the shops, the stamina shop, the charge dialog or the gifts.
 class CampaignPlayer : public support::GameSession {
 public:
     explicit CampaignPlayer(Style style = {});
@@ -69,6 +71,9 @@ public:
 
     int coins();
     int stars();
+
+    /// How often the player put the game away until its stamina was full.
+    int staminaWaits() const { return staminaWaits_; }
 
 private:
     long cadence() const;
@@ -95,9 +100,10 @@ private:
     void buyUpgrades();
 
     Style style_;
-    long stepsSinceTap_ = 1000;    ///< Since the last press.
-    int pendingCast_ = -1;         ///< A skill armed by the last tap, to be cast by the next.
+    long stepsSinceTap_ = 1000;    ///< Since the last tap was released.
+    bool castPending_ = false;     ///< The last tap armed a skill, which the next casts.
     std::array<int, 4> strikes_{}; ///< In the battle under way.
+    int staminaWaits_ = 0;
 };
 
 } // namespace campaign

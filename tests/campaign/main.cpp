@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ranges>
 
 namespace {
 
@@ -22,6 +23,7 @@ constexpr int kMostTries = 10;
 constexpr int kMostNormalReplays = 10;
 constexpr double kShortestBattle = 60;
 constexpr double kLongestBattle = 240;
+constexpr int kPlainlyFewerThreeStars = 3;
 
 struct ModeSummary {
     int won = 0;
@@ -75,6 +77,20 @@ void printParty()
     std::printf("\n");
 }
 
+/// Land by land, as the level select suggests: its levels in the normal mode, then the difficult, then hell.
+std::vector<std::pair<int, int>> campaignOrder()
+{
+    std::vector<std::pair<int, int>> order;
+    for (int land = 0; land < kLandCount; ++land) {
+        for (int mode = MODE_NORMAL; mode <= MODE_HELL; ++mode) {
+            for (int level = land * kLevelsPerLand + 1; level <= (land + 1) * kLevelsPerLand; ++level) {
+                order.emplace_back(mode, level);
+            }
+        }
+    }
+    return order;
+}
+
 class Targets {
 public:
     void check(bool met, const char* what)
@@ -92,13 +108,22 @@ private:
 
 int main(int argc, char** argv)
 {
-    verbose = argc > 1 && std::strcmp(argv[1], "--verbose") == 0;
+    // The day the player starts on seeds every random draw of the game, so another day plays another campaign.
+    int startDay = 10;
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--verbose") == 0) {
+            verbose = true;
+        } else if (std::strcmp(argv[i], "--day") == 0 && i + 1 < argc) {
+            startDay = std::atoi(argv[++i]);
+        }
+    }
     const auto started = std::chrono::steady_clock::now();
     double playedSeconds = 0;
 
     // A new player who taps half as fast.
-    const campaign::Battle slowFirst = [] {
+    const campaign::Battle slowFirst = [startDay] {
         campaign::CampaignPlayer slowPlayer({.tapsPerSecond = 2});
+        slowPlayer.clock().set(2025, 3, startDay);
         slowPlayer.start();
         return slowPlayer.play(MODE_NORMAL, 1);
     }();
@@ -107,44 +132,40 @@ int main(int argc, char** argv)
                 slowFirst.stars, slowFirst.seconds);
 
     campaign::CampaignPlayer player;
+    player.clock().set(2025, 3, startDay);
     player.start();
-    // Land by land, as the level select suggests: its levels in the normal mode, then the difficult, then hell.
     std::array<ModeSummary, 3> modes{};
     std::array<bool, 3> blocked{};
     double shortestLoss = campaign::kLongestBattleSeconds;
     std::array<Favourite, 4> favourites{};
-    for (int land = 0; land < kLandCount; ++land) {
-        for (int mode = MODE_NORMAL; mode <= MODE_HELL; ++mode) {
-            for (int level = land * kLevelsPerLand + 1; level <= (land + 1) * kLevelsPerLand; ++level) {
-                if (blocked[mode - 1]) {
-                    continue; // a level given up keeps the rest of its mode closed
-                }
-                ModeSummary& summary = modes[mode - 1];
-                const campaign::Battle battle = player.playUntilWon(mode, level, kMostTries);
-                playedSeconds += battle.totalSeconds;
-                summary.won += battle.won;
-                summary.replays += battle.tries - 1;
-                summary.stars[battle.stars] += 1;
-                if (battle.won) {
-                    summary.shortest = std::min(summary.shortest, battle.seconds);
-                    summary.longest = std::max(summary.longest, battle.seconds);
-                }
-                noteStrikes(favourites, battle);
-                if (battle.tries > 1) {
-                    shortestLoss = std::min(shortestLoss, battle.shortestSeconds);
-                }
-                std::printf("%-9s level %2d  tries %2d  seconds %3.0f  stars %d  coins %4d%s\n", kModeNames[mode - 1],
-                            level, battle.tries, battle.seconds, battle.stars, battle.coins,
-                            battle.won ? "" : "  given up");
-                if (verbose) {
-                    printParty();
-                }
-                std::fflush(stdout);
-                blocked[mode - 1] = !battle.won;
-            }
+    for (const auto& [mode, level] : campaignOrder()) {
+        if (blocked[mode - 1]) {
+            continue; // a level given up keeps the rest of its mode closed
         }
+        ModeSummary& summary = modes[mode - 1];
+        const campaign::Battle battle = player.playUntilWon(mode, level, kMostTries);
+        playedSeconds += battle.totalSeconds;
+        summary.won += battle.won;
+        summary.replays += battle.tries - 1;
+        summary.stars[battle.stars] += 1;
+        if (battle.won) {
+            summary.shortest = std::min(summary.shortest, battle.seconds);
+            summary.longest = std::max(summary.longest, battle.seconds);
+        }
+        noteStrikes(favourites, battle);
+        if (battle.tries > 1) {
+            shortestLoss = std::min(shortestLoss, battle.shortestSeconds);
+        }
+        std::printf("%-9s level %2d  tries %2d  seconds %3.0f  stars %d  coins %4d%s\n", kModeNames[mode - 1], level,
+                    battle.tries, battle.seconds, battle.stars, battle.coins, battle.won ? "" : "  given up");
+        if (verbose) {
+            printParty();
+        }
+        std::fflush(stdout);
+        blocked[mode - 1] = !battle.won;
     }
     printParty();
+    std::printf("waited for stamina %d times\n", player.staminaWaits());
     for (std::size_t titan = 0; titan < kRoleIds.size(); ++titan) {
         const Favourite& best = favourites[titan];
         std::printf("titan %d: %5d strikes, the most energy in %2d battles, as in %s level %d (%.0f %%)\n",
@@ -156,13 +177,13 @@ int main(int argc, char** argv)
     player.setStyle({.strikes = false});
     int idleLosses = 0;
     double longestIdle = 0;
-    for (int level = 1; level <= kLevelCount; ++level) {
+    for (int level = 1; level <= modes[0].won; ++level) {
         const campaign::Battle battle = player.play(MODE_NORMAL, level);
         playedSeconds += battle.seconds;
         idleLosses += !battle.won && battle.seconds < campaign::kLongestBattleSeconds;
         longestIdle = std::max(longestIdle, battle.seconds);
     }
-    std::printf("never striking: lost %d of %d, the longest in %.0f s\n", idleLosses, kLevelCount, longestIdle);
+    std::printf("never striking: lost %d of %d, the longest in %.0f s\n", idleLosses, modes[0].won, longestIdle);
 
     for (int mode = MODE_NORMAL; mode <= MODE_HELL; ++mode) {
         const ModeSummary& summary = modes[mode - 1];
@@ -184,14 +205,20 @@ int main(int argc, char** argv)
     targets.check(won == 3 * kLevelCount, "every battle won");
     targets.check(normal.replays <= kMostNormalReplays, "no more than ten replays in normal mode");
     targets.check(normal.stars[3] < kLevelCount, "not three stars everywhere in normal mode");
-    targets.check(hell.replays > normal.replays && hell.stars[3] < normal.stars[3],
-                  "hell harder than normal: more replays, fewer three-star wins");
+    targets.check(hell.stars[3] + kPlainlyFewerThreeStars <= normal.stars[3] && hell.replays >= normal.replays,
+                  "hell plainly harder: fewer three-star wins, no fewer replays");
     targets.check(slowFirst.won && slowFirst.stars == 3, "level 1 won with three stars at two taps a second");
     targets.check(idleLosses == kLevelCount, "a player who never strikes loses every level");
     const bool lengths = std::ranges::all_of(modes, [](const ModeSummary& summary) {
         return summary.shortest >= kShortestBattle && summary.longest <= kLongestBattle;
     });
     targets.check(lengths, "every battle won in one to four minutes");
+    const auto* progress = PlayerDateCenter::getInstance();
+    const bool allBought =
+        std::ranges::all_of(kRoleIds, [progress](int titan) { return progress->getPlayerRolePurchaseById(titan); }) &&
+        std::ranges::all_of(std::views::iota(int{SKILL_ENERGY_REGEN}, SKILL_XIAOYANJIANG + 1),
+                            [progress](int upgrade) { return progress->getSkillPurchaseById(upgrade) > 0; });
+    targets.check(allBought, "every titan and every upgrade bought with what was earned");
     targets.check(std::ranges::all_of(favourites, [](const Favourite& favourite) { return favourite.battles > 0; }),
                   "every titan the one most used in some battle, by energy");
     targets.check(playedSeconds / wallSeconds >= 100, "a hundred times real time or faster");

@@ -42,6 +42,9 @@ constexpr std::array kHud{
     std::pair{"the power button", Rect{kWidth - 140, 285, 140, 135}},
 };
 
+/// Where the hand of the first battle's tap hint points.
+constexpr Vec2 kTapHintHand{300, 500};
+
 /// The groups that the battle reads from every map, even when they stay empty.
 constexpr std::array kExpectedGroups{
     "PlayerPos",          "danLeft",      "danRight",  "huoyanPos",   "bossPos", "shidongPos",
@@ -256,6 +259,10 @@ void checkMaps()
         slips.check(map.group("PlayerPos").size() == 1, "PlayerPos needs exactly one point");
         slips.check(!map.group("danLeft").empty() && !map.group("danRight").empty(), "danLeft and danRight are empty");
         slips.check(map.hero().y + 270 <= kHeight, "no room for the hints above the hero");
+        if (level == 1) {
+            slips.check(map.roadPasses([](Vec2 p) { return distance(p, kTapHintHand) < 20; }),
+                        "the tap hint points at " + describe(kTapHintHand) + ", where no monster walks");
+        }
 
         const auto clear = [&](Vec2 point, const std::string& what) {
             for (const auto& [hud, area] : kHud) {

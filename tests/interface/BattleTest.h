@@ -3,6 +3,7 @@
 #include "battle/MonsterContainer.h"
 #include "enemies/Monster.h"
 #include "interface/BattleUILayer.h"
+#include "interface/GameWinLayer.h"
 #include "platform/widgets/Button.h"
 #include "services/GameData.h"
 #include "services/Ids.h"
@@ -64,7 +65,6 @@ protected:
         }
         SceneManager::getInstance()->replaceScene(SCENE_BATTLE);
         step(2);
-        battle = GameData::getInstance()->getBattleLayer();
         hud = support::find<BattleUILayer>();
     }
 
@@ -107,16 +107,15 @@ protected:
 
     /// Strikes the whole field with the ultimate button, then waits for the win screen, which comes after the
     /// slow-motion finish.
-    template <class WinScreen>
-    WinScreen* winBattle()
+    GameWinLayer* winBattle()
     {
         waitForMonster();
         const int charges = progress().getBishaSkillCount();
         progress().saveBishaSkillCount(charges + 1);
         tapUltimate();
-        EXPECT_TRUE(stepUntil([this] { return top<WinScreen>() != nullptr; }, 15));
+        EXPECT_TRUE(stepUntil([this] { return top<GameWinLayer>() != nullptr; }, 15));
         progress().saveBishaSkillCount(charges);
-        return top<WinScreen>();
+        return top<GameWinLayer>();
     }
 
     void tapUltimate() { tap(support::findPicture("common/big_btn_bg.png", hud)); }
@@ -137,6 +136,5 @@ protected:
         return nullptr;
     }
 
-    platform::Node* battle = nullptr;
     BattleUILayer* hud = nullptr;
 };

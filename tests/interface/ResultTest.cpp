@@ -47,7 +47,7 @@ TEST_F(ResultTest, EachWinRecordsOnlyWhatBettersTheLevelAndTheFirstAloneDoublesT
         const int coinsBefore = progress().getJinbiCount();
         const long clockBefore = progress().getSystemTime();
 
-        GameWinLayer* screen = winBattle<GameWinLayer>();
+        GameWinLayer* screen = winBattle();
         ASSERT_TRUE(screen);
         const int earned = party().getCoin() * (win.firstClear ? 2 : 1);
         EXPECT_TRUE(battleRuns()) << "the win screen pauses nothing";
@@ -76,7 +76,7 @@ TEST_F(ResultTest, WithNoStaminaLeftTheWinScreenOnlyLeavesForTheMap)
 {
     progress().saveTiliCount(1);
     enterBattle();
-    ASSERT_TRUE(winBattle<GameWinLayer>());
+    ASSERT_TRUE(winBattle());
     EXPECT_EQ(progress().getTiliCount(), 0);
 
     tapPicture("jiesuan/restar_btn.png");
@@ -94,7 +94,7 @@ TEST_F(ResultTest, WithUnlimitedStaminaAWinSpendsNoneAndAnEmptyStoreStaysAtNothi
         progress().saveTiliWuxianState(unlimited);
         progress().saveTiliCount(0);
         enterBattle();
-        ASSERT_TRUE(winBattle<GameWinLayer>());
+        ASSERT_TRUE(winBattle());
         EXPECT_EQ(progress().getTiliCount(), 0);
         tapPicture("jiesuan/restar_btn.png");
         EXPECT_EQ(top<GameWinLayer>() == nullptr, unlimited);

@@ -1,3 +1,4 @@
+#include "interface/BishaSkillEffect.h"
 #include "interface/BossHeadLayer.h"
 #include "interface/BuySkillLayer.h"
 #include "platform/draw/Label.h"
@@ -5,6 +6,9 @@
 #include "tests/interface/BattleTest.h"
 
 #include <algorithm>
+#include <cmath>
+#include <map>
+#include <set>
 
 using namespace platform;
 using support::findText;
@@ -220,6 +224,47 @@ TEST_F(SkillTest, TheUltimateStrikeFellsTheFieldAndTakesAFifthOffABoss)
     EXPECT_LE(imp->getCurrentHp(), 0);
     EXPECT_EQ(knight->getCurrentHp(), knightHp - knightHp / 5);
     EXPECT_FALSE(support::find<BuySkillLayer>());
+}
+
+TEST_F(SkillTest, TwelveMeteorsFallOnceOnEachPointOfTheGridAndLandDownToTheLeft)
+{
+    enterBattle();
+    struct Flight {
+        Vec2 start;
+        Vec2 landing;
+    };
+    std::map<std::shared_ptr<BishaSkillEffect>, Flight> flights; // held, so that no meteor takes another's place
+    const auto watch = [&flights] {
+        for (BishaSkillEffect* meteor : support::findAll<BishaSkillEffect>()) {
+            const auto [flight, fresh] = flights.try_emplace(retain(meteor), meteor->getPosition(), Vec2{});
+            flight->second.landing = meteor->getPosition();
+        }
+    };
+    tapUltimate();
+    for (int i = 0; i < 2 * Sandbox::kStepsPerSecond; ++i) {
+        watch();
+        step();
+    }
+    ASSERT_EQ(flights.size(), 12u);
+    std::set<std::pair<float, float>> hit;
+    int seenWhole = 0;
+    for (const auto& [meteor, flight] : flights) {
+        seenWhole += flight.landing - flight.start == Vec2{-256, -256};
+        const Vec2 aimed = flight.landing + Vec2{256, 256};
+        const Vec2 point{500 + std::round((aimed.x - 500) / 352) * 352, 450 + std::round((aimed.y - 450) / 256) * 256};
+        const Vec2 jitter = aimed - point;
+        EXPECT_LT(std::max(std::abs(jitter.x), std::abs(jitter.y)), 50) << aimed.x << ", " << aimed.y;
+        EXPECT_GE(jitter.x * jitter.y, 0) << "one sign for both";
+        hit.insert({point.x, point.y});
+    }
+    EXPECT_GE(seenWhole, 9) << "all but the first tick's, which fall a little in the tap's own frame";
+    std::set<std::pair<float, float>> grid;
+    for (const float x : {500, 852, 1204, 1556}) {
+        for (const float y : {450, 706, 962}) {
+            grid.insert({x, y});
+        }
+    }
+    EXPECT_EQ(hit, grid);
 }
 
 TEST_F(SkillTest, WithNoChargeTheUltimateOffersFiveForFreeOverThePausedBattle)

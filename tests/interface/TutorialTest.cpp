@@ -80,6 +80,22 @@ TEST_F(TutorialTest, TheBattleScreenIsExplainedOverAFrozenBattleUntilOk)
     waitForMonster();
 }
 
+TEST_F(TutorialTest, OnTheFirstBattleTheGuideComesFirstThenTheTapHintAndThenTheSummonsHint)
+{
+    enterBattle({TUTORIAL_BATTLE_CONTROLS, TUTORIAL_TAP_ATTACK, TUTORIAL_SKILL_CALL_FRIEND});
+    EXPECT_TRUE(noHint());
+    tapPicture("tutorial/btn_ok.png");
+    advance(3.1);
+    auto* tapHint = support::find<TouchTutorial>();
+    EXPECT_EQ(findAll<HintBox>(tapHint).size(), 1u);
+    EXPECT_TRUE(noHint());
+
+    tap(kField);
+    EXPECT_TRUE(findAll<HintBox>(tapHint).empty());
+    step();
+    expectOneHint(kFriendButton + Vec2{0, 200}, kFriendButton);
+}
+
 TEST_F(TutorialTest, TheFirstTapHintComesThreeSecondsInAndGoesWithTheFirstTap)
 {
     enterBattle({TUTORIAL_TAP_ATTACK});
@@ -160,6 +176,30 @@ TEST_F(TutorialTest, EachLightningHintReplacesTheOneShownAndTheCastEndsThemAll)
     EXPECT_TRUE(noHint());
 }
 
+TEST_F(TutorialTest, TheSkillsHintsComeOneAtATimeInTheirOrder)
+{
+    unlockAllSkills();
+    enterBattle({TUTORIAL_SKILL_CALL_FRIEND, TUTORIAL_SKILL_SHIELD, TUTORIAL_SKILL_LIGHTNING});
+    expectOneHint(kFriendButton + Vec2{0, 200}, kFriendButton);
+
+    tapSkill(BattleUILayer::LIGHTNING);
+    expectOneHint(hero() + Vec2{0, 200}, hero() + Vec2{-200, 0}, 0);
+    tap(hudButton(BattleUILayer::kCancelLightningTag));
+    tapSkill(BattleUILayer::CALL_FRIEND);
+    expectOneHint(hero() + Vec2{0, 200}, hero() + Vec2{-80, 0});
+
+    tap(kField);
+    expectOneHint(kShieldButton + Vec2{-50, 200}, kShieldButton);
+    tapSkill(BattleUILayer::SHIELD);
+    expectOneHint(kLightningButton + Vec2{-200, 200}, kLightningButton);
+    tapSkill(BattleUILayer::LIGHTNING);
+    tap(kField);
+    EXPECT_TRUE(noHint());
+    for (const int tutorial : {TUTORIAL_SKILL_CALL_FRIEND, TUTORIAL_SKILL_SHIELD, TUTORIAL_SKILL_LIGHTNING}) {
+        EXPECT_FALSE(progress().getTutorial(tutorial)) << tutorial;
+    }
+}
+
 TEST_F(TutorialTest, ANewKindOfMonsterIsIntroducedOverThePausedBattleAndRememberedOnClosing)
 {
     setImpArrival(0.5);
@@ -193,6 +233,28 @@ TEST_F(TutorialTest, ANewKindOfMonsterIsIntroducedOverThePausedBattleAndRemember
     tapPicture("common/btn_cancle_0.png");
     EXPECT_EQ(opened<NewMonsterTip>(), 0);
     EXPECT_TRUE(battleRuns());
+}
+
+TEST_F(TutorialTest, ARatingBeyondTheWordsTakesTheNearestOne)
+{
+    writeAsset("config/monsterinfo.xml", R"(<?xml version="1.0" encoding="UTF-8"?>
+<plist version="1.0">
+<dict>
+  <key>10004_name</key><string>蛮力巨怪</string>
+  <key>10004_info</key><string>皮糙肉厚</string>
+  <key>10004_life</key><string>7</string>
+  <key>10004_attack</key><string>-3</string>
+  <key>10004_speed</key><string>1</string>
+</dict>
+</plist>
+)");
+    enterBattle();
+    stage().notifications().post(notice::kNewMonster, "10004");
+    NewMonsterTip* card = top<NewMonsterTip>();
+    ASSERT_TRUE(card);
+    EXPECT_TRUE(showsRating(card, "高", {255, 18, 18}));
+    EXPECT_TRUE(showsRating(card, "低", {33, 233, 66}));
+    EXPECT_TRUE(showsRating(card, "中", {255, 189, 32}));
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "battle/MonsterContainer.h"
+#include "battle/PlayerTouchLayer.h"
 #include "battle/RoleSelectMenu.h"
 #include "enemies/Monster.h"
 #include "interface/BattleUILayer.h"
@@ -19,6 +20,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <limits>
+#include <utility>
 
 using namespace platform;
 
@@ -28,15 +30,20 @@ constexpr double kTapSeconds = 0.7;
 constexpr float kReach = 420;
 constexpr float kScreenInset = 60;
 constexpr int kCrowd = 3;
+/// Round a strike, to see it at its own size.
+constexpr Size kCloseUp{420, 300};
+/// When a strike is photographed, each after the last: its flash, its full burst and what it leaves.
+constexpr std::pair<double, const char*> kStrikeMoments[] = {{0.02, "-1"}, {0.1, "-2"}, {0.25, "-3"}};
+/// Long enough for any titan to fill its energy.
+constexpr double kFillSeconds = 60;
 constexpr double kLongestWaitForCrowd = 40;
 constexpr double kMidBattleSeconds = 18;
 constexpr double kLongestWaitForBoss = 240;
+constexpr double kLongestBattle = 400;
 constexpr double kBossSettleSeconds = 4;
 constexpr float kKeepAliveShare = 0.4f;
 /// Above the feet, where the body is.
 constexpr Vec2 kBodyAboveFeet{0, 30};
-
-enum Skill { CALL_FRIEND, SHIELD, LIGHTNING };
 
 std::string levelName(int level)
 {
@@ -45,22 +52,36 @@ std::string levelName(int level)
     return name;
 }
 
+/// Taps the titan's button unless it is selected already, which would take down the first hint of the buttons.
+void selectTitan(Studio& studio, int titan)
+{
+    if (UserDate::getInstance()->getCurrentRoleId() == titan) {
+        return;
+    }
+    for (Button* button : support::findShown<Button>(Studio::top<RoleSelectMenu>())) {
+        if (button->getTag() == titan) {
+            studio.tap(button);
+        }
+    }
+}
+
 void startBattle(Studio& studio, int level, int titan)
 {
     Studio::progress().saveCurrentSelectLevel(level);
     Studio::progress().saveCurrentSelectMode(MODE_NORMAL);
     SceneManager::getInstance()->replaceScene(SCENE_BATTLE);
     studio.advance(0.1);
-    if (auto* menu = Studio::top<RoleSelectMenu>()) {
-        for (Button* button : support::findShown<Button>(menu)) {
-            if (button->getTag() == titan) {
-                studio.tap(button);
-            }
-        }
-    }
+    selectTitan(studio, titan);
 }
 
-/// The live monster nearest the hero within the reach, or null.
+bool onScreen(const Node& node)
+{
+    const Size screen = visibleSize();
+    const Rect inner{kScreenInset, kScreenInset, screen.width - 2 * kScreenInset, screen.height - 2 * kScreenInset};
+    return inner.contains(node.toScene() * Vec2{});
+}
+
+/// The live monster on screen nearest the hero within the reach, or null.
 Monster* nearestMonster(float reach = std::numeric_limits<float>::max())
 {
     const Vec2 hero = UserDate::getInstance()->getPlayerPos();
@@ -68,7 +89,7 @@ Monster* nearestMonster(float reach = std::numeric_limits<float>::max())
     float best = reach;
     for (Monster* monster : MonsterContainer::getInstance()->getAllMonsterVec()) {
         const float distance = (monster->getPosition() - hero).length();
-        if (monster->isShown() && distance < best) {
+        if (monster->isShown() && onScreen(*monster) && distance < best) {
             best = distance;
             nearest = monster;
         }
@@ -83,17 +104,18 @@ void strike(Studio& studio, const Monster* target)
     }
 }
 
-bool onScreen(const Node& node)
-{
-    const Size screen = visibleSize();
-    const Rect inner{kScreenInset, kScreenInset, screen.width - 2 * kScreenInset, screen.height - 2 * kScreenInset};
-    return inner.contains(node.toScene() * Vec2{});
-}
-
 int monstersOnScreen()
 {
     const auto monsters = MonsterContainer::getInstance()->getAllMonsterVec();
     return static_cast<int>(std::ranges::count_if(monsters, [](const Monster* monster) { return onScreen(*monster); }));
+}
+
+void keepPartyAlive()
+{
+    UserDate& party = *UserDate::getInstance();
+    while (party.getPlayerHp() < kKeepAliveShare * party.getPlayerMaxHp()) {
+        party.addhp();
+    }
 }
 
 bool battleIsOver()
@@ -101,23 +123,27 @@ bool battleIsOver()
     return Studio::top<GameWinLayer>() || Studio::top<GameLosterLayer>() || Studio::top<RecoverLayer>();
 }
 
-/// Plays like a player who strikes what comes near the hero, and whose party never falls, until the time is up or
-/// the condition holds. Answers whether it holds.
-bool playUntil(
-    Studio& studio, double seconds, const std::function<bool()>& done = [] { return false; })
+/// Lets the battle run, with a party that never falls, until the time is up or the condition holds. Answers whether
+/// it holds.
+bool waitUntil(
+    Studio& studio, double seconds, const std::function<bool()>& done, const std::function<void()>& each = [] {})
 {
-    UserDate& party = *UserDate::getInstance();
     for (double left = seconds; left > 0 && !battleIsOver(); left -= kTapSeconds) {
         if (done()) {
             return true;
         }
-        while (party.getPlayerHp() < kKeepAliveShare * party.getPlayerMaxHp()) {
-            party.addhp();
-        }
-        strike(studio, nearestMonster(kReach));
+        keepPartyAlive();
+        each();
         studio.advance(kTapSeconds);
     }
     return done();
+}
+
+/// Plays like a player who strikes what comes near the hero.
+bool playUntil(
+    Studio& studio, double seconds, const std::function<bool()>& done = [] { return false; })
+{
+    return waitUntil(studio, seconds, done, [&studio] { strike(studio, nearestMonster(kReach)); });
 }
 
 /// With a strike just landed on the monster nearest the hero, so that its flash is in the picture.
@@ -126,17 +152,6 @@ void shootStriking(Studio& studio, const std::string& name)
     strike(studio, nearestMonster());
     studio.advance(0.08);
     studio.shoot(name);
-}
-
-void tapSkill(Studio& studio, int skill)
-{
-    for (Button* button : support::findShown<Button>(Studio::top<BattleUILayer>())) {
-        if (button->getTag() == skill && button->getLooks().normal->name == "common/small_btn_bg.png") {
-            studio.tap(button);
-            return;
-        }
-    }
-    throw std::runtime_error("no skill button " + std::to_string(skill));
 }
 
 void eachLevel(Studio& studio)
@@ -164,19 +179,52 @@ void eachLevel(Studio& studio)
     }
 }
 
+/// Energy stops rising only at its cap.
+void waitForFullEnergy(Studio& studio)
+{
+    const PlayerTouchLayer& hand = *Studio::top<PlayerTouchLayer>();
+    float last = -1;
+    waitUntil(studio, kFillSeconds, [&] { return std::exchange(last, hand.getEnergy()) == hand.getEnergy(); });
+}
+
+/// Each titan's strike, first at full energy, which is always critical, then an ordinary one.
+void strikes(Studio& studio)
+{
+    startBattle(studio, 6, ROLE_GIANT);
+    for (const int titan : kRoleIds) {
+        const std::string name = "strike-" + std::to_string(titan - ROLE_GIANT + 1);
+        selectTitan(studio, titan);
+        waitForFullEnergy(studio);
+        waitUntil(studio, kLongestWaitForCrowd, [] { return nearestMonster(kReach) != nullptr; });
+        for (const char* kind : {"-critical", ""}) {
+            const Monster* target = nearestMonster();
+            if (!target) {
+                throw std::runtime_error("no monster to strike at " + name);
+            }
+            const Vec2 where = target->toScene() * kBodyAboveFeet;
+            strike(studio, target);
+            for (const auto& [seconds, moment] : kStrikeMoments) {
+                studio.advance(seconds);
+                studio.shoot(name + kind + moment, Rect::around(where, kCloseUp));
+            }
+        }
+        playUntil(studio, 3);
+    }
+}
+
 /// The skills of the HUD, each photographed as it strikes.
 void skills(Studio& studio)
 {
     startBattle(studio, 6, ROLE_FROST);
     playUntil(studio, 12);
-    tapSkill(studio, LIGHTNING);
+    studio.tapSkill(BattleUILayer::LIGHTNING);
     strike(studio, nearestMonster());
     studio.advance(0.15);
     studio.shoot("skill-lightning");
-    tapSkill(studio, SHIELD);
+    studio.tapSkill(BattleUILayer::SHIELD);
     studio.advance(0.5);
     studio.shoot("skill-shield");
-    tapSkill(studio, CALL_FRIEND);
+    studio.tapSkill(BattleUILayer::CALL_FRIEND);
     studio.tap(UserDate::getInstance()->getPlayerPos() + Vec2{200, 80});
     studio.advance(1);
     studio.shoot("skill-allies");
@@ -217,11 +265,30 @@ void dialogs(Studio& studio)
     studio.advance(1.5);
     studio.shoot("dialog-loss");
 
-    startBattle(studio, 2, ROLE_GIANT);
-    playUntil(studio, 10);
-    stage().notifications().post(notice::kGameWon);
+    // The whole of the first battle, to its finishing blow's slow motion and the win screen.
+    startBattle(studio, 1, ROLE_GIANT);
+    const auto finishing = [] { return support::findPicture("common/kill_bg2.png") != nullptr; };
+    if (!playUntil(studio, kLongestBattle, finishing)) {
+        throw std::runtime_error("the first battle was not won in time");
+    }
+    studio.advance(0.3);
+    studio.shoot("battle-finishing-blow");
+    studio.await<GameWinLayer>(10);
     studio.advance(2);
     studio.shoot("dialog-win");
+}
+
+/// The card that each of the ten kinds of monster shows when it is first met.
+void newMonsterCards(Studio& studio)
+{
+    startBattle(studio, 1, ROLE_GIANT);
+    for (int monster = MONSTER_WEREWOLF; monster <= MONSTER_POISONER; ++monster) {
+        notify(notice::kNewMonster, std::to_string(monster));
+        studio.advance(1);
+        studio.shoot("new-monster-card-" + std::to_string(monster));
+        studio.tapPicture("common/btn_cancle_0.png");
+        studio.advance(Studio::kSlideSeconds);
+    }
 }
 
 /// The first-use hints of the later skills and of the titan buttons, which a battle shows at its start.
@@ -250,6 +317,8 @@ void shootBattles(Studio& studio)
         Studio::progress().saveTutorial(tutorial, true);
     }
     eachLevel(studio);
+    studio.attempt("the strikes", [&] { strikes(studio); });
     studio.attempt("the skills", [&] { skills(studio); });
     studio.attempt("the dialogs", [&] { dialogs(studio); });
+    studio.attempt("the new monsters", [&] { newMonsterCards(studio); });
 }

@@ -72,7 +72,7 @@ void firstBattleTutorials(Studio& studio)
         studio.shoot("new-monster-card");
         studio.tapPicture("common/btn_cancle_0.png");
     }
-    studio.tap(support::centerOf(*support::find<Button>(Studio::top<BattleUILayer>())));
+    studio.tapSkill(0);
     studio.advance(0.3);
     studio.shoot("battle-call-friend-hint");
     studio.tap(UserDate::getInstance()->getPlayerPos() + Vec2{150, 60});

@@ -1,11 +1,13 @@
 #include "tools/shots/Studio.h"
 
+#include "interface/BattleUILayer.h"
 #include "platform/draw/Image.h"
 #include "platform/widgets/Button.h"
 #include "services/Ids.h"
 
 #include <stb_image_write.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <iostream>
 #include <stdexcept>
@@ -28,10 +30,8 @@ constexpr int kMonsterIds[] = {MONSTER_WEREWOLF,      MONSTER_IMP,        MONSTE
 
 OffscreenWindow::OffscreenWindow()
 {
-    // Without a desktop to show it on, the window is drawn in memory.
-    if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) {
-        setenv("SDL_VIDEODRIVER", "offscreen", 0);
-    }
+    // Drawn in memory, at exactly the design size, unless another driver is asked for.
+    setenv("SDL_VIDEODRIVER", "offscreen", 0);
 }
 
 Studio::Studio(std::filesystem::path folder) : support::GameSession(&display), folder_(std::move(folder))
@@ -42,6 +42,24 @@ Studio::Studio(std::filesystem::path folder) : support::GameSession(&display), f
 void Studio::shoot(const std::string& name)
 {
     writePng(display.capture(draw()), name);
+    takeNewWarnings(name);
+}
+
+void Studio::shoot(const std::string& name, Rect area)
+{
+    const Image frame = display.capture(draw());
+    // The frame has its top row first and the scene its lowest; the frame's pixels may be finer than the units.
+    const float scale = static_cast<float>(frame.width) / kScreenSize.width;
+    const int width = std::min(static_cast<int>(area.width * scale), frame.width);
+    const int height = std::min(static_cast<int>(area.height * scale), frame.height);
+    const int left = std::clamp(static_cast<int>(area.x * scale), 0, frame.width - width);
+    const int top = std::clamp(frame.height - static_cast<int>(area.maxY() * scale), 0, frame.height - height);
+    Image closeUp(width, height);
+    for (int row = 0; row < height; ++row) {
+        std::copy_n(frame.at(left, top + row), static_cast<std::size_t>(width) * Image::kBytesPerPixel,
+                    closeUp.at(0, row));
+    }
+    writePng(closeUp, name);
     takeNewWarnings(name);
 }
 
@@ -126,4 +144,15 @@ void Studio::tapNamed(std::string_view name, Node* root)
         }
     }
     throw std::runtime_error("no shown button named " + std::string(name));
+}
+
+void Studio::tapSkill(int skill)
+{
+    for (Button* button : support::findShown<Button>(top<BattleUILayer>())) {
+        if (button->getTag() == skill && button->getLooks().normal->name == "common/small_btn_bg.png") {
+            tap(button);
+            return;
+        }
+    }
+    throw std::runtime_error("no skill button " + std::to_string(skill));
 }

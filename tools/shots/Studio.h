@@ -10,7 +10,7 @@
 #include <string_view>
 #include <typeinfo>
 
-/// Opens the window before the game's stage exists, and without a desktop unless one is asked for.
+/// Opens the window before the game's stage exists, offscreen unless SDL_VIDEODRIVER says otherwise.
 struct OffscreenWindow {
     OffscreenWindow();
 
@@ -26,6 +26,8 @@ public:
 
     /// Writes the frame as NAME.png, with the warnings logged since the last photograph beside its name.
     void shoot(const std::string& name);
+    /// Of the area alone, in the scene's units, kept on the screen.
+    void shoot(const std::string& name, platform::Rect area);
     void writePng(const platform::Image& image, const std::string& name) const;
 
     /// Every warning logged while the photographs were taken, as it was first seen, and how often.
@@ -43,6 +45,9 @@ public:
     /// there is none.
     void tapTagged(int tag, platform::Node* root);
     void tapNamed(std::string_view name, platform::Node* root = support::scene());
+
+    /// Taps the battle HUD's button of the skill: 0 calls the allies, 1 raises the shield, 2 arms the lightning.
+    void tapSkill(int skill);
 
     /// The front-most node of the type, or null.
     template <class T>
