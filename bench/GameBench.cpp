@@ -6,11 +6,9 @@
 // --quick only shows that each measure runs, with small numbers.
 #include "bench/Rig.h"
 #include "enemies/Monster.h"
-#include "platform/scene/Stage.h"
 #include "services/Ids.h"
 #include "services/PlayerDateCenter.h"
 #include "services/SceneManager.h"
-#include "services/Singleton.h"
 
 #include <malloc.h>
 #include <sys/resource.h>
@@ -36,6 +34,7 @@ struct Sizes {
     int battlesBeforeBaseline;
 };
 
+/// The measure; the quick sizes only show that it runs.
 constexpr Sizes kFull{200, 100, 400, 300, 400, 100, 10};
 constexpr Sizes kQuick{10, 5, 20, 5, 3, 2, 1};
 
