@@ -1,5 +1,6 @@
 #include "battle/Coin.h"
 #include "battle/FriendPlayer.h"
+#include "enemies/FensuiEffect.h"
 #include "enemies/HitEffect.h"
 #include "platform/draw/DigitLabel.h"
 #include "tests/enemies/EnemiesTest.h"
@@ -376,4 +377,58 @@ TEST_F(MonsterTest, aPoisonCarrierWalksOutAndBackAndLeavesWithoutDying)
     EXPECT_EQ(MonsterContainer::getInstance()->getMonsterCount(), 0);
     EXPECT_TRUE(support::findAll<Coin>(layer).empty());
     EXPECT_NE(kept->getActionState(), ACTION_DEAD);
+}
+
+TEST_F(MonsterTest, aStalkerFadesHalfTheTimeItWalksAndShowsItselfForGoodAtTheAttackSpot)
+{
+    Monster* stalker = walker(row(MONSTER_STALKER), longRoad());
+    const auto faded = [&] { return stalker->getWudiState() && stalker->getSkeleton()->getOpacity() == 100; };
+    EXPECT_TRUE(faded());
+    advance(1.4);
+    EXPECT_TRUE(faded());
+    advance(0.2);
+    EXPECT_FALSE(stalker->getWudiState());
+    EXPECT_EQ(stalker->getSkeleton()->getOpacity(), 255);
+    advance(1.5);
+    EXPECT_TRUE(faded()) << "the cycle starts again";
+
+    stalker->lastMoveCallback();
+    advance(3);
+    EXPECT_FALSE(stalker->getWudiState());
+    EXPECT_EQ(stalker->getSkeleton()->getOpacity(), 255);
+}
+
+TEST_F(MonsterTest, aBomberBlowsItselfUpOnTheHeroAndTakesItsNeighboursWithItWhenKilled)
+{
+    MonsterUnitConf conf = row(MONSTER_BOMBER);
+    conf.moveSpeed = 400;
+    const PointList road{{500, 300}, {600, 300}};
+
+    const auto arriving = retain(walker(conf, road));
+    const float fullHp = heroHp();
+    ASSERT_TRUE(stepUntil([&] { return arriving->getParent() == nullptr; }, 5));
+    EXPECT_FLOAT_EQ(heroHp(), fullHp - arriving->getAttackH());
+    EXPECT_TRUE(support::findAll<Coin>(layer).empty()) << "it leaves without dying";
+
+    Monster* dying = walker(conf, road);
+    ASSERT_TRUE(stepUntil([&] { return dying->getPathEnd(); }, 5));
+    Monster* neighbour = spawn(plainRow(1000), dying->getPosition());
+    const float attack = dying->getAttackH();
+    const float hpBefore = heroHp();
+    dying->setCurrentHp(0);
+    ASSERT_TRUE(stepUntil([&] { return neighbour->getCurrentHp() < 1000; }, 5));
+    EXPECT_EQ(neighbour->getCurrentHp(), 1000 - static_cast<int>(attack));
+    EXPECT_FLOAT_EQ(heroHp(), hpBefore - attack) << "it had reached the end of its path";
+}
+
+TEST_F(MonsterTest, aShatteredMonsterVanishesAtOnceAndDiesInItsNextFrame)
+{
+    Monster* monster = spawn(plainRow());
+    monster->fensui();
+    EXPECT_FALSE(monster->isVisible());
+    EXPECT_NE(support::find<FensuiEffect>(tiledMap), nullptr);
+    step();
+    EXPECT_FALSE(MonsterContainer::getInstance()->hasMonster(monster));
+    EXPECT_EQ(support::findAll<Coin>(layer).size(), 5u);
+    EXPECT_EQ(audio().timesHeard("sound/enemy_die_10002.mp3"), 1);
 }
