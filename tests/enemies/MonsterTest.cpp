@@ -1,5 +1,6 @@
 #include "battle/Coin.h"
 #include "battle/FriendPlayer.h"
+#include "battle/Item.h"
 #include "enemies/FensuiEffect.h"
 #include "enemies/HitEffect.h"
 #include "platform/draw/DigitLabel.h"
@@ -431,4 +432,33 @@ TEST_F(MonsterTest, aShatteredMonsterVanishesAtOnceAndDiesInItsNextFrame)
     EXPECT_FALSE(MonsterContainer::getInstance()->hasMonster(monster));
     EXPECT_EQ(support::findAll<Coin>(layer).size(), 5u);
     EXPECT_EQ(audio().timesHeard("sound/enemy_die_10002.mp3"), 1);
+}
+
+TEST_F(MonsterTest, theDrawAtDeathDecidesTheItemAndAStrengthenedMonsterDropsMore)
+{
+    struct Case {
+        bool strengthened;
+        int roll;
+        const char* item;
+    };
+    for (const Case& c :
+         {Case{false, 5, "item/item_yaoji.png"}, Case{false, 6, "item/item_gongji.png"}, Case{false, 11, nullptr},
+          Case{true, 20, "item/item_yaoji.png"}, Case{true, 40, "item/item_gongji.png"}, Case{true, 41, nullptr}}) {
+        layer->removeAllChildren();
+        MonsterUnitConf conf = plainRow();
+        conf.coinDrop = 0; // the roll is then the death's first draw
+        Monster* monster = spawn(conf);
+        if (c.strengthened) {
+            monster->setStrenth();
+        }
+        unsigned seed = 1;
+        for (std::srand(seed); std::rand() % 100 != c.roll; std::srand(++seed)) {
+        }
+        monster->setCurrentHp(0);
+        std::srand(seed);
+        step();
+        const Node* item = support::find<Item>(layer);
+        const std::string dropped = item ? static_cast<const Sprite*>(item)->getPicture()->name : "none";
+        EXPECT_EQ(dropped, c.item ? c.item : "none") << "roll " << c.roll << (c.strengthened ? ", strengthened" : "");
+    }
 }
