@@ -229,6 +229,8 @@ TEST_F(MonsterTest, aWerewolfFrozenInItsOpeningPhaseWalksOnAtTheThaw)
     EXPECT_NEAR(distanceInASecond(werewolf), 0, 0.01f);
     advance(1.6);
     EXPECT_FALSE(werewolf->getLangrenState()) << "its change came while it was frozen";
+    EXPECT_EQ(werewolf->unitConf->moveSpeed,
+              static_cast<int>(static_cast<float>(row(MONSTER_WEREWOLF).moveSpeed) * 0.75f));
     EXPECT_TRUE(werewolf->getIceState());
     advance(1);
     EXPECT_FALSE(werewolf->getIceState());
@@ -461,4 +463,17 @@ TEST_F(MonsterTest, theDrawAtDeathDecidesTheItemAndAStrengthenedMonsterDropsMore
         const std::string dropped = item ? static_cast<const Sprite*>(item)->getPicture()->name : "none";
         EXPECT_EQ(dropped, c.item ? c.item : "none") << "roll " << c.roll << (c.strengthened ? ", strengthened" : "");
     }
+}
+
+TEST_F(MonsterTest, aHealerHealsOnItsTimerWhileItWalksAndWalksOnAfterEachPass)
+{
+    Monster* healer = walker(row(MONSTER_HEALER), longRoad());
+    Monster* wounded = spawn(plainRow(1000), {250, 300});
+    wounded->setCurrentHp(50);
+    ASSERT_TRUE(stepUntil([&] { return wounded->getCurrentHp() > 50; }, healer->unitConf->attackInterval + 2));
+    EXPECT_EQ(wounded->getCurrentHp(), 50 + static_cast<int>(healer->getAttackH()));
+    EXPECT_EQ(healer->getActionState(), ACTION_ATTACK) << "it stands still to heal";
+
+    ASSERT_TRUE(stepUntil([&] { return healer->getActionState() == ACTION_WALK; }, 3));
+    EXPECT_NEAR(distanceInASecond(healer), static_cast<float>(healer->unitConf->moveSpeed), 1) << "on along its road";
 }
