@@ -174,14 +174,15 @@ long peakKib()
     return usage.ru_maxrss;
 }
 
-/// The boss level as a player meets it, striking the monster nearest the hero, from the first frame to the end.
+/// The boss level as a player meets it after the loading screen, striking the monster nearest the hero, from the
+/// first frame to the end.
 void boss()
 {
     Rig rig;
     note("peak before launch, KiB", peakKib());
     rig.launch();
     note("peak after launch, KiB", peakKib());
-    const double build = rig.enterBattle(kBossLevel);
+    const double build = rig.loadBattle(kBossLevel);
     note("peak after build, KiB", peakKib());
     rig.pickTitan();
     SteadyTaps strikes(kStrikeEveryFrames);

@@ -1,5 +1,6 @@
 #include "bench/Rig.h"
 
+#include "battle/BattleLayer.h"
 #include "battle/MonsterContainer.h"
 #include "battle/RoleSelectMenu.h"
 #include "enemies/Monster.h"
@@ -17,6 +18,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <limits>
 #include <stdexcept>
 
@@ -26,6 +28,7 @@ namespace {
 
 constexpr int kTutorialCount = 17;
 constexpr float kKeepAliveShare = 0.4f;
+constexpr double kLongestLoadingSeconds = 20;
 constexpr auto kWaveHeader =
     "wave,count,monsterId,spawnInterval,firstSpawnTime,pathMode,firstPathId,lastPathId,moveType,strengthened\n";
 
@@ -155,6 +158,28 @@ double Rig::enterBattle(int level, const std::string& waves)
     if (!waves.empty()) {
         writeAsset("config/MonsterRefreshConfig_" + std::to_string(level) + ".csv", kWaveHeader + waves);
     }
+    prepareBattle(level);
+    const double start = now();
+    SceneManager::getInstance()->replaceScene(SCENE_BATTLE);
+    wholeFrame();
+    return now() - start;
+}
+
+double Rig::loadBattle(int level)
+{
+    prepareBattle(level);
+    SceneManager::getInstance()->replaceScene(SCENE_LOADING);
+    for (long left = std::lround(kLongestLoadingSeconds * kStepsPerSecond); left > 0; --left) {
+        const double frame = wholeFrame();
+        if (support::find<BattleLayer>()) {
+            return frame;
+        }
+    }
+    throw std::runtime_error("the loading screen did not start the battle");
+}
+
+void Rig::prepareBattle(int level)
+{
     PlayerDateCenter& progress = *PlayerDateCenter::getInstance();
     progress.saveCurrentSelectLevel(level);
     progress.saveCurrentSelectMode(MODE_NORMAL);
@@ -164,10 +189,6 @@ double Rig::enterBattle(int level, const std::string& waves)
     for (int id = MONSTER_WEREWOLF; id <= MONSTER_PORTAL_BOSS; ++id) {
         progress.saveNewMonster(id, false);
     }
-    const double start = now();
-    SceneManager::getInstance()->replaceScene(SCENE_BATTLE);
-    wholeFrame();
-    return now() - start;
 }
 
 void Rig::pickTitan()

@@ -53,6 +53,10 @@ public:
     /// given replace the level's own. Answers the seconds from the request to the frame.
     double enterBattle(int level, const std::string& waves = "");
 
+    /// The same battle as the world map starts it, through the loading screen, whose frames are shown. Answers the
+    /// seconds of the frame in which the battle was built.
+    double loadBattle(int level);
+
     /// Picks the first titan if the battle asks for one.
     void pickTitan();
 
@@ -69,6 +73,7 @@ public:
     static bool battleIsOver();
 
 private:
+    static void prepareBattle(int level);
     void finish();
 
     const platform::DrawList* lastList_ = nullptr;
