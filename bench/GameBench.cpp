@@ -200,8 +200,10 @@ void boss()
         // Drawing the worst frame's triangles again tells the cost of the game from that of the drawing.
         if (frames.back() > worst) {
             worst = frames.back();
-            std::cerr << "  frame " << frames.size() << " took " << 1000 * worst << " ms, its triangles by bare SDL "
-                      << 1000 * rig.bareFrame(rig.lastTriangles()) << " ms\n";
+            const double busy = rig.lastFrameBusy();
+            std::cerr << "  frame " << frames.size() << " took " << 1000 * worst << " ms, the game's thread busy "
+                      << 1000 * busy << " ms; its triangles by bare SDL " << 1000 * rig.bareFrame(rig.lastTriangles())
+                      << " ms\n";
         }
     }
     note("frames", static_cast<double>(frames.size()));

@@ -19,6 +19,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <ctime>
 #include <limits>
 #include <stdexcept>
 
@@ -61,6 +62,13 @@ double now()
     return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
 }
 
+double busy()
+{
+    timespec time{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+    return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_nsec) * 1e-9;
+}
+
 double median(std::vector<double> values)
 {
     if (values.empty()) {
@@ -86,10 +94,12 @@ void Rig::finish()
 double Rig::wholeFrame()
 {
     const double start = now();
+    const double startBusy = busy();
     step();
     lastList_ = &draw();
     display.present(*lastList_);
     finish();
+    lastFrameBusy_ = busy() - startBusy;
     return now() - start;
 }
 

@@ -38,6 +38,10 @@ public:
     /// Step, draw list, render: what the desktop loop does each frame. Answers the seconds it took.
     double wholeFrame();
 
+    /// The processor seconds that the game's own thread spent on the last whole frame: far below its time, the
+    /// thread was waiting for the renderer's threads or for a processor.
+    double lastFrameBusy() const { return lastFrameBusy_; }
+
     /// Only the step and the draw list.
     double stepAndList();
 
@@ -77,11 +81,15 @@ private:
     void finish();
 
     const platform::DrawList* lastList_ = nullptr;
+    double lastFrameBusy_ = 0;
     std::vector<int> quadIndices_;
     void (*glFinish_)() = nullptr;
 };
 
 /// Wall-clock seconds.
 double now();
+
+/// Processor seconds of the calling thread.
+double busy();
 
 double median(std::vector<double> values);
