@@ -11,13 +11,20 @@ namespace {
 constexpr float kFrameSeconds = 0.1f;
 constexpr int kLastBulletFrame = 9;
 
+/// Whether a frame that the sheets lack is passed over or ends the run.
+enum class Gap { Skipped, Ends };
+
 /// The numbered frames from `first` to `last` that the loaded sheets have.
-Animation collect(const std::string& prefix, int first, int last, float frameSeconds = kFrameSeconds)
+Animation collect(const std::string& prefix, int first, int last, float frameSeconds = kFrameSeconds,
+                  Gap gap = Gap::Skipped)
 {
     Animation animation{{}, frameSeconds};
     for (int index = first; index <= last; ++index) {
-        if (Picture picture = stage().graphics().findFrame(prefix + std::to_string(index) + ".png")) {
+        Picture picture = stage().graphics().findFrame(prefix + std::to_string(index) + ".png");
+        if (picture) {
             animation.frames.push_back(std::move(picture));
+        } else if (gap == Gap::Ends) {
+            break;
         }
     }
     return animation;
@@ -56,13 +63,10 @@ AnimationFactory::Skeleton AnimationFactory::createMapUintSkeletonAnimation(int 
 
 Animation AnimationFactory::createBulletAnimation(int id)
 {
-    const auto [cached, isNew] = bullets_.try_emplace(id, Animation{{}, kFrameSeconds});
-    for (int index = 0; isNew && index <= kLastBulletFrame; ++index) {
-        Picture picture = stage().graphics().findFrame(format("bullet_%d_%d.png", id, index));
-        if (!picture) {
-            break;
-        }
-        cached->second.frames.push_back(std::move(picture));
+    auto cached = bullets_.find(id);
+    if (cached == bullets_.end()) {
+        cached = bullets_.emplace(id, collect(format("bullet_%d_", id), 0, kLastBulletFrame, kFrameSeconds, Gap::Ends))
+                     .first;
     }
     return cached->second;
 }

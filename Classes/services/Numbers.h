@@ -1,10 +1,7 @@
 #pragma once
 
-#include <cstdint>
-
 // Conversions that stop at the ends of a type's range, since tables and stored values can hold anything.
 
-int clampToInt(std::int64_t value);
 int clampedSum(int a, int b);
 
 /// Towards zero.

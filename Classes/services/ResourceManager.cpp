@@ -4,6 +4,8 @@
 #include "platform/scene/Stage.h"
 #include "services/GameData.h"
 
+#include <array>
+
 namespace {
 
 constexpr std::array kBattleSheets{

@@ -5,6 +5,7 @@
 #include "platform/scene/Stage.h"
 #include "services/PlayerDateCenter.h"
 
+#include <array>
 #include <cstdlib>
 
 using namespace platform;

@@ -3,6 +3,8 @@
 #include "services/Numbers.h"
 #include "services/PlayerDateCenter.h"
 
+#include <cstdint>
+
 namespace titan {
 namespace {
 

@@ -284,7 +284,7 @@ Battle CampaignPlayer::fight(int mode, int level)
     if (!stepUntil([] { return find<BattleUILayer>() != nullptr; }, 10)) {
         throw std::runtime_error("the battle did not open");
     }
-    pendingCast_ = -1;
+    castPending_ = false;
     strikes_ = {};
     const std::int64_t started = clock().milliseconds();
     const auto sinceStart = [&] { return static_cast<double>(clock().milliseconds() - started) / 1000; };
@@ -361,10 +361,9 @@ bool CampaignPlayer::fightStep()
     std::ranges::sort(monsters, [hero](const Monster* a, const Monster* b) {
         return distance(middleOf(*a), hero) < distance(middleOf(*b), hero);
     });
-    if (pendingCast_ >= 0) {
-        const Vec2 at = middleOf(*monsters.front());
-        pendingCast_ = -1;
-        act(at);
+    if (castPending_) {
+        castPending_ = false;
+        act(middleOf(*monsters.front()));
         return true;
     }
     return useMapUnit(monsters) || useSkills(monsters) || strike(monsters);
@@ -439,14 +438,14 @@ bool CampaignPlayer::useSkills(const std::vector<Monster*>& monsters)
     if (crowded(monsters.front()) >= 4 || (boss && near(250) > 0)) {
         if (Button* lightning = ready(BattleUILayer::LIGHTNING)) {
             act(support::centerOf(*lightning));
-            pendingCast_ = BattleUILayer::LIGHTNING;
+            castPending_ = true;
             return true;
         }
     }
     if (near(260) >= 3 || (boss && near(260) > 0)) {
         if (Button* allies = ready(BattleUILayer::CALL_FRIEND)) {
             act(support::centerOf(*allies));
-            pendingCast_ = BattleUILayer::CALL_FRIEND;
+            castPending_ = true;
             return true;
         }
     }

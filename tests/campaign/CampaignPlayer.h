@@ -101,7 +101,7 @@ private:
 
     Style style_;
     long stepsSinceTap_ = 1000;    ///< Since the last tap was released.
-    int pendingCast_ = -1;         ///< A skill armed by the last tap, to be cast by the next.
+    bool castPending_ = false;     ///< The last tap armed a skill, which the next casts.
     std::array<int, 4> strikes_{}; ///< In the battle under way.
     int staminaWaits_ = 0;
 };

@@ -321,6 +321,7 @@ TEST_F(MonsterTest, aBurnTicksNineTimesAndItsClockStopsWithIt)
     EXPECT_EQ(monster->getCurrentHp(), 1000 - 9 * 13);
 
     advance(2.2);
+    EXPECT_FLOAT_EQ(monster->burnTimer, 0) << "the burn clock stops with the burn";
     monster->ice();
     advance(2.6);
     EXPECT_TRUE(monster->getIceState());

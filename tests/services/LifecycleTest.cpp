@@ -65,4 +65,24 @@ TEST_F(LifecycleTest, TheEndStampsTheDayAndClearsTheFirstGameFlag)
     EXPECT_EQ(store().getInt("CurrentDengluDay"), 31);
 }
 
+/// A phone's shell, which has made its view before the game starts.
+struct SuppliedView {
+    SuppliedView() { view.open("shell", {1600, 900}, {}); }
+
+    support::RecordingDisplay view;
+};
+
+class SuppliedViewTest : protected SuppliedView, public support::GameTest {
+protected:
+    SuppliedViewTest() : support::GameTest(&view) {}
+};
+
+TEST_F(SuppliedViewTest, ASuppliedViewKeepsItsFrameAndTheDesignHeightFillsIt)
+{
+    launch();
+    EXPECT_EQ(view.title(), "shell");
+    EXPECT_EQ(view.frameSize(), (platform::Size{1600, 900}));
+    EXPECT_EQ(stage().visibleSize(), (platform::Size{1365, 768}));
+}
+
 } // namespace

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <string_view>
 
 using namespace platform;
 
@@ -40,10 +41,26 @@ std::vector<std::string> skeletonPaths()
     return paths;
 }
 
-/// The setup pose's extent round the origin.
-Rect setupBounds(const SkeletonAnimation::Data& data)
+/// The animations in which a figure rests, in order of preference; their first pose gives the zoom of the sheet.
+constexpr std::string_view kRestingAnimations[] = {"idle", "standby"};
+
+/// Round the resting pose, or else the first pose of the first animation: the setup pose may hold parts that only the
+/// animations bring into shape, and an animation may throw them far.
+Rect restingBounds(const SkeletonAnimation::Data& data)
 {
+    const auto& animations = data->skeleton.animations();
+    if (animations.empty()) {
+        return {};
+    }
+    std::string_view resting = animations.front().name;
+    for (const std::string_view name : kRestingAnimations) {
+        if (data->skeleton.findAnimation(name)) {
+            resting = name;
+            break;
+        }
+    }
     const auto probe = SkeletonAnimation::create(data);
+    probe->play(resting, false);
     return probe->getBoundingBox();
 }
 
@@ -56,7 +73,7 @@ void layOut(Node& page, const std::string& path)
     const float rowHeight =
         (screen.height - 3 * kMargin) / static_cast<float>(std::max<std::size_t>(animations.size(), 1));
     const float cellWidth = (screen.width - kCaptionWidth - kMargin) / kFrames;
-    const Rect bounds = setupBounds(data);
+    const Rect bounds = restingBounds(data);
     const float zoom = std::min({kLargestZoom, kFill * cellWidth / std::max(bounds.width, 1.0f),
                                  kFill * rowHeight / std::max(bounds.height, 1.0f)});
 

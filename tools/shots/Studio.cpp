@@ -30,10 +30,8 @@ constexpr int kMonsterIds[] = {MONSTER_WEREWOLF,      MONSTER_IMP,        MONSTE
 
 OffscreenWindow::OffscreenWindow()
 {
-    // Without a desktop to show it on, the window is drawn in memory.
-    if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) {
-        setenv("SDL_VIDEODRIVER", "offscreen", 0);
-    }
+    // Drawn in memory, at exactly the design size, unless another driver is asked for.
+    setenv("SDL_VIDEODRIVER", "offscreen", 0);
 }
 
 Studio::Studio(std::filesystem::path folder) : support::GameSession(&display), folder_(std::move(folder))

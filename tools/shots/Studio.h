@@ -10,7 +10,7 @@
 #include <string_view>
 #include <typeinfo>
 
-/// Opens the window before the game's stage exists, and without a desktop unless one is asked for.
+/// Opens the window before the game's stage exists, offscreen unless SDL_VIDEODRIVER says otherwise.
 struct OffscreenWindow {
     OffscreenWindow();
 
