@@ -276,7 +276,7 @@ int MonsterMaker::getPathIdByInfo(const Monsterinfo& info)
     int pathId = 0;
     switch (info.pathMode) {
     case PATH_IN_RANGE_BUT_LAST: pathId = last > first ? first + std::rand() % (last - first) : first; break;
-    case PATH_IN_RANGE: pathId = last > first ? first + std::rand() % (last - first + 1) : first; break;
+    case PATH_IN_RANGE: pathId = last >= first ? first + std::rand() % (last - first + 1) : first; break;
     case PATH_IN_BATCH_ORDER: pathId = first + batchCounter; break;
     default: break;
     }
@@ -354,8 +354,11 @@ void MonsterMaker::createElitMonsterByInfo(const Monsterinfo& info)
     // The demon and the portal boss place themselves.
     const bool walks = conf->id != MONSTER_DEMON && conf->id != MONSTER_PORTAL_BOSS;
     std::optional<int> pathId;
-    if (walks && !(pathId = choosePath(info))) {
-        return;
+    if (walks) {
+        pathId = choosePath(info);
+        if (!pathId) {
+            return;
+        }
     }
     Monster* added = addChild(std::move(boss));
     if (info.strengthened != 0) {
