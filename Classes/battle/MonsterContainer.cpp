@@ -290,6 +290,11 @@ bool MonsterContainer::removeYanjiangHuoyan(YanjiangHuoYan* ground)
     return eraseFirst(yanjiangHuoYanList, ground);
 }
 
+bool MonsterContainer::canHarm(const Monster* monster, Rect area) const
+{
+    return hasMonster(monster) && !monster->getWudiState() && monster->getBox().intersects(area);
+}
+
 std::vector<Monster*> MonsterContainer::strikeOrder() const
 {
     std::vector<Monster*> order;
@@ -305,7 +310,7 @@ bool MonsterContainer::underAttack(Rect area, bool critical)
     bool struck = false;
     // What a strike does may take monsters out of the registry; those are passed over.
     for (Monster* monster : strikeOrder()) {
-        if (hasMonster(monster) && !monster->getWudiState() && monster->getBox().intersects(area)) {
+        if (canHarm(monster, area)) {
             strike(monster, critical);
             struck = true;
         }
@@ -336,7 +341,7 @@ void MonsterContainer::strike(Monster* monster, bool critical)
 void MonsterContainer::underLightningSkillAttack(Rect box)
 {
     for (Monster* monster : strikeOrder()) {
-        if (hasMonster(monster) && !monster->getWudiState() && monster->getBox().intersects(box)) {
+        if (canHarm(monster, box)) {
             const float damage = monster->getLightningSkillHurt();
             takeHp(*monster, damage);
             monster->hurtTip(static_cast<int>(damage));
@@ -347,7 +352,7 @@ void MonsterContainer::underLightningSkillAttack(Rect box)
 void MonsterContainer::underBombAttack(Rect area, int damage)
 {
     for (Monster* monster : getAllMonsterVec()) {
-        if (hasMonster(monster) && !monster->getWudiState() && monster->getBox().intersects(area)) {
+        if (canHarm(monster, area)) {
             takeHp(*monster, static_cast<float>(damage));
             monster->hurtTip(damage);
         }

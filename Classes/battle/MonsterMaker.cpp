@@ -125,10 +125,7 @@ std::shared_ptr<MonsterMaker> MonsterMaker::create()
 void MonsterMaker::extralInit()
 {
     observe<&MonsterMaker::bossDied>(notice::kBossDied);
-    waveRows = GameData::getInstance()->getMonsterRefreshUintConfMap(GameData::getInstance()->getWaveIndex());
-    for (const MonsterRefreshUintConf* row : waveRows) {
-        createMonster(*row);
-    }
+    queueWave();
     eachFrame<&MonsterMaker::update>();
     createMapUint();
     createMapSprite();
@@ -174,7 +171,12 @@ void MonsterMaker::startNextWave()
     notify(notice::kWaveStarted);
     spawnClock = 0;
     idleClock = 0;
-    waveRows = data->getMonsterRefreshUintConfMap(data->getWaveIndex());
+    queueWave();
+}
+
+void MonsterMaker::queueWave()
+{
+    waveRows = GameData::getInstance()->getMonsterRefreshUintConfMap(GameData::getInstance()->getWaveIndex());
     for (const MonsterRefreshUintConf* row : waveRows) {
         createMonster(*row);
     }
