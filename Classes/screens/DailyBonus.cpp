@@ -40,8 +40,9 @@ constexpr Color kLockedLabel{155, 155, 155};
 constexpr int kCardFrontDepth = 2;
 constexpr float kGlowTurnDegrees = 20;
 constexpr float kGlowTurnSeconds = 0.2f;
+constexpr float kClaimStampAboveButton = 20;
 
-/// On the foot of the card, where its button was, so that the gift's caption stays readable.
+/// A day claimed before: the stamp stands on the foot of the card, in place of its button.
 void stamp(Node& card)
 {
     auto mark = Sprite::create(frame("denglu_lingqu.png"));
@@ -137,11 +138,8 @@ void DailyBonus::createCancleMenu(Sprite& page)
 void DailyBonus::menuCallBack(Button& button)
 {
     const int day = button.getTag();
-    if (day < 1 || day > kBonusDayCount) {
-        return;
-    }
     Node* card = button.getParent();
-    stamp(*card);
+    card->addChild(Sprite::create(frame("denglu_lingqu.png")), button.getPosition() + Vec2{0, kClaimStampAboveButton});
     if (Node* glow = card->getChildByName("light")) {
         glow->removeFromParent();
     }

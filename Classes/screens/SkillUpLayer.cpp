@@ -170,11 +170,9 @@ void SkillUpLayer::updateInfo(int skillId)
     nameLabel->setText(texts->getText(format("%d_name", skillId)));
     infoLabel->setText(texts->getText(format("%d_info", skillId)));
     priceLabel->setText(format("%d", priceOf(skillId, level)));
-    const int index = skillId - SKILL_ENERGY_REGEN;
-    if (index >= 0 && index < static_cast<int>(iconButtons.size()) && iconButtons[index]) {
-        if (auto* label = dynamic_cast<Label*>(iconButtons[index]->getChildByName("maxLevelLabel"))) {
-            label->setText(levelText(skillId));
-        }
+    if (auto* label =
+            dynamic_cast<Label*>(iconButtons[skillId - SKILL_ENERGY_REGEN]->getChildByName("maxLevelLabel"))) {
+        label->setText(levelText(skillId));
     }
 
     if (level < maxLevelOf(skillId)) {
