@@ -6,11 +6,9 @@
 // --quick only shows that each measure runs, with small numbers.
 #include "bench/Rig.h"
 #include "enemies/Monster.h"
-#include "platform/scene/Stage.h"
 #include "services/Ids.h"
 #include "services/PlayerDateCenter.h"
 #include "services/SceneManager.h"
-#include "services/Singleton.h"
 
 #include <malloc.h>
 #include <sys/resource.h>
@@ -36,6 +34,7 @@ struct Sizes {
     int battlesBeforeBaseline;
 };
 
+/// The measure; the quick sizes only show that it runs.
 constexpr Sizes kFull{200, 100, 400, 300, 400, 100, 10};
 constexpr Sizes kQuick{10, 5, 20, 5, 3, 2, 1};
 
@@ -54,12 +53,13 @@ constexpr Vec2 kOpenGround{200, 700};
 constexpr int kStrikeEveryFrames = 42;
 constexpr Vec2 kBodyAboveFeet{0, 30};
 
-/// Ordinary monsters of the level, walking all three roads, all out before the first of them reaches the hero.
+/// Ordinary monsters of the level, walking all three roads, all out before the first of them reaches the hero. No
+/// healers: each heal lights up every neighbour, so their cost grows with the square of the crowd's density.
 std::string crowdWaves(int monsters)
 {
     constexpr float kSpawnSeconds = 8;
     constexpr std::pair<int, int> kKinds[] = {
-        {MONSTER_IMP, 2}, {MONSTER_WEREWOLF, 3}, {MONSTER_ARCHER, 2}, {MONSTER_BRUTE, 1}, {MONSTER_HEALER, 2}};
+        {MONSTER_IMP, 2}, {MONSTER_WEREWOLF, 3}, {MONSTER_ARCHER, 2}, {MONSTER_BRUTE, 1}, {MONSTER_STALKER, 2}};
     std::string waves;
     const int each = monsters / static_cast<int>(std::size(kKinds));
     for (const auto& [kind, moveType] : kKinds) {
@@ -174,12 +174,16 @@ long peakKib()
     return usage.ru_maxrss;
 }
 
-/// The boss level as a player meets it, striking the monster nearest the hero, from the first frame to the end.
+/// The boss level as a player meets it after the loading screen, striking the monster nearest the hero, from the
+/// first frame to the end.
 void boss()
 {
     Rig rig;
+    note("peak before launch, KiB", peakKib());
     rig.launch();
-    const double build = rig.enterBattle(kBossLevel);
+    note("peak after launch, KiB", peakKib());
+    const double build = rig.loadBattle(kBossLevel);
+    note("peak after build, KiB", peakKib());
     rig.pickTitan();
     SteadyTaps strikes(kStrikeEveryFrames);
     const auto target = [] {
@@ -187,16 +191,22 @@ void boss()
         return monster ? monster->toScene() * kBodyAboveFeet : kOpenGround;
     };
     std::vector<double> frames;
+    double worst = 0;
     const int longest = static_cast<int>(sizes.bossSeconds * support::Sandbox::kStepsPerSecond);
     while (std::ssize(frames) < longest && !Rig::battleIsOver()) {
         Rig::keepPartyAlive();
         strikes.beforeFrame(target);
         frames.push_back(rig.wholeFrame());
+        // Drawing the worst frame's triangles again tells the cost of the game from that of the drawing.
+        if (frames.back() > worst) {
+            worst = frames.back();
+            const double busy = rig.lastFrameBusy();
+            std::cerr << "  frame " << frames.size() << " took " << 1000 * worst << " ms, the game's thread busy "
+                      << 1000 * busy << " ms; its triangles by bare SDL " << 1000 * rig.bareFrame(rig.lastTriangles())
+                      << " ms\n";
+        }
     }
-    const double worst = *std::ranges::max_element(frames);
     note("frames", static_cast<double>(frames.size()));
-    note("worst frame at", static_cast<double>(std::ranges::max_element(frames) - frames.begin()));
-    note("worst frame, ms", 1000 * worst);
     note("median frame, ms", 1000 * median(frames));
     note("building the battle, ms", 1000 * build);
     figure("worst_vs_median", worst / median(frames));
