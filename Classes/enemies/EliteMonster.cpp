@@ -10,9 +10,6 @@ namespace {
 
 constexpr int kCommonSkillCount = 3;
 
-/// Of the attack interval, the wait before the first attack at the attack spot.
-constexpr float kFirstAttackShare = 0.25f;
-
 } // namespace
 
 void EliteMonster::setUpElite(const MonsterUnitConf* conf, float skeletonScale)
@@ -33,12 +30,8 @@ void EliteMonster::startSkillTimer()
 
 void EliteMonster::lastMoveCallback()
 {
-    idle();
     startSkillTimer();
-    if (!pathEnd_) {
-        after<&EliteMonster::attack>(kFirstAttackShare * unitConf->attackInterval);
-    }
-    pathEnd_ = true;
+    settleAtAttackSpot();
 }
 
 void EliteMonster::castSkill()

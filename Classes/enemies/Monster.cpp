@@ -384,7 +384,6 @@ Vec2 Monster::scatter(Vec2 point)
 
 void Monster::lastMoveCallback()
 {
-    idle();
     if (getYinShenType()) {
         skeleton->setOpacity(kOpaque);
         wudi_ = false;
@@ -393,6 +392,12 @@ void Monster::lastMoveCallback()
     if (!getZhiliaoType()) {
         every<&Monster::attackTimer>(unitConf->attackInterval);
     }
+    settleAtAttackSpot();
+}
+
+void Monster::settleAtAttackSpot()
+{
+    idle();
     if (!pathEnd_) {
         after<&Monster::attackAndplaySound>(kFirstAttackShare * unitConf->attackInterval);
     }

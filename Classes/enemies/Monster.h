@@ -165,6 +165,9 @@ protected:
     /// Faces left when the point lies right of `from` or level with it.
     void faceFrom(platform::Vec2 from, platform::Vec2 point);
 
+    /// Idles at the attack spot, with one attack a quarter of an interval later the first time; the path end for good.
+    void settleAtAttackSpot();
+
     /// The first attack at the attack spot, and the attack timer.
     void attackAndplaySound();
     void attackTimer();

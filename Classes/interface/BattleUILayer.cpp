@@ -245,8 +245,9 @@ void BattleUILayer::menuCallBack(Button& sender)
             disarmLightning();
         }
         party->setCallFriendState(true);
-        if (tutorials[CALL_FRIEND].isPending()) {
-            createSkill11Tutorial(); // the first summons cannot be called off
+        // The first summons cannot be called off, unless the tap hint keeps its own hint away.
+        if (tutorials[CALL_FRIEND].isPending() && !firstTapPending) {
+            createSkill11Tutorial();
         } else {
             cancelFriendBtn->setVisible(true);
         }

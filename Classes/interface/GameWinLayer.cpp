@@ -5,6 +5,7 @@
 #include "platform/core/Format.h"
 #include "platform/scene/Stage.h"
 #include "platform/widgets/Button.h"
+#include "screens/Stamina.h"
 #include "services/Depths.h"
 #include "services/NodeFactory.h"
 #include "services/Numbers.h"
@@ -17,7 +18,6 @@ namespace {
 
 constexpr float kTwoStarShare = 0.5f;
 constexpr float kThreeStarShare = 0.75f;
-constexpr int kFullStamina = 5;
 
 /// A hero who fell while the last monster did still wins, with nothing left.
 float hpShareLeft()
@@ -64,7 +64,7 @@ void spendStamina(PlayerDateCenter& progress)
     progress.saveTiliCount(points > 0 ? points - 1 : 0);
 
     // Below the full mark a refill is already under way, and keeps its progress.
-    if (points >= kFullStamina) {
+    if (points >= stamina::STAMINA_MAX) {
         progress.saveSystemTime(stage().clock().seconds());
     }
 }

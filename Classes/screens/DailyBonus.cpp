@@ -40,13 +40,34 @@ constexpr Color kLockedLabel{155, 155, 155};
 constexpr int kCardFrontDepth = 2;
 constexpr float kGlowTurnDegrees = 20;
 constexpr float kGlowTurnSeconds = 0.2f;
+constexpr float kClaimStampAboveButton = 20;
 
-/// On the foot of the card, where its button was, so that the gift's caption stays readable.
+/// A day claimed before: the stamp stands on the foot of the card, in place of its button.
 void stamp(Node& card)
 {
     auto mark = Sprite::create(frame("denglu_lingqu.png"));
     const float y = mark->getContentSize().height / 2;
     card.addChild(std::move(mark), {card.getContentSize().width / 2, y}, kCardFrontDepth);
+}
+
+void showState(DailyBonus::DayState state, Sprite& card, Vec2 pictureAt, Button& claim, Sprite& claimLabel)
+{
+    switch (state) {
+    case DailyBonus::DAY_CLAIMED:
+        stamp(card);
+        claim.setVisible(false);
+        break;
+    case DailyBonus::DAY_LOCKED:
+        claim.setEnabled(false);
+        claim.setColor(screen::kGreyed);
+        claimLabel.setColor(kLockedLabel);
+        break;
+    case DailyBonus::DAY_CLAIMABLE: {
+        Sprite* glow = card.addChild(Sprite::create(frame("light_effect.png")), pictureAt, 0);
+        glow->setName("light");
+        glow->run(act::forever(act::rotateBy(kGlowTurnSeconds, kGlowTurnDegrees)));
+    }
+    }
 }
 
 } // namespace
@@ -109,23 +130,7 @@ void DailyBonus::createMenu(Sprite& page)
                                          {buttonSize.width / 2, buttonSize.height / 2 + 2});
         Button* claim =
             card->addChild(std::move(button), {size.width / 2 + 15, buttonSize.height / 2 + 15}, kCardFrontDepth);
-
-        switch (dayState[day - 1]) {
-        case DAY_CLAIMED:
-            stamp(*card);
-            claim->setVisible(false);
-            break;
-        case DAY_LOCKED:
-            claim->setEnabled(false);
-            claim->setColor(screen::kGreyed);
-            label->setColor(kLockedLabel);
-            break;
-        default: {
-            Sprite* glow = card->addChild(Sprite::create(frame("light_effect.png")), pictureAt, 0);
-            glow->setName("light");
-            glow->run(act::forever(act::rotateBy(kGlowTurnSeconds, kGlowTurnDegrees)));
-        }
-        }
+        showState(dayState[day - 1], *card, pictureAt, *claim, *label);
     }
 }
 
@@ -137,11 +142,8 @@ void DailyBonus::createCancleMenu(Sprite& page)
 void DailyBonus::menuCallBack(Button& button)
 {
     const int day = button.getTag();
-    if (day < 1 || day > kBonusDayCount) {
-        return;
-    }
     Node* card = button.getParent();
-    stamp(*card);
+    card->addChild(Sprite::create(frame("denglu_lingqu.png")), button.getPosition() + Vec2{0, kClaimStampAboveButton});
     if (Node* glow = card->getChildByName("light")) {
         glow->removeFromParent();
     }

@@ -32,6 +32,7 @@
 #include "services/SoundManager.h"
 
 #include <array>
+#include <functional>
 
 using namespace platform;
 
@@ -50,7 +51,7 @@ constexpr float kCoinPlateX = 630;
 constexpr float kPlusButtonPastEdge = 10;
 constexpr int kShownCoinsMax = 999999;
 constexpr float kSideButtonsMargin = 10;
-constexpr float kSettingsBelowTop = 60;
+constexpr float kTopButtonsBelowTop = 60;
 constexpr float kShopButtonAboveBottom = 30;
 constexpr Vec2 kSkillAboveShop{0, 150};
 constexpr Vec2 kTitanAboveShop{0, 300};
@@ -75,9 +76,27 @@ Looks framesOf(std::string_view normal, std::string_view pressed)
     return {frame(normal), frame(pressed), frame(normal)};
 }
 
+/// The plus button at the right end of a counter plate, in a menu of its own.
+Menu* addPlusButton(Sprite& plate, std::function<void()> onPlus)
+{
+    const Size size = plate.getContentSize();
+    Menu* menu = plate.addChild(Menu::create(), {0, 0}, kMapDepth);
+    auto plus =
+        Button::create(framesOf("btn_add_0.png", "btn_add_1.png"), [onPlus = std::move(onPlus)](Button&) { onPlus(); });
+    const float x = size.width - plus->getContentSize().width / 2 + kPlusButtonPastEdge;
+    menu->addChild(std::move(plus), {x, size.height / 2});
+    return menu;
+}
+
 std::string countdownText(int minutes, int seconds)
 {
     return format("%02d:%02d", minutes, seconds);
+}
+
+/// Land i > 1 opens with the first normal level of that land.
+bool isLandOpen(int landId)
+{
+    return landId == 1 || PlayerDateCenter::getInstance()->getPassLevelByMode(MODE_NORMAL, kLevelsPerLand * landId - 4);
 }
 
 bool isTitanAffordable(int roleId, int coins)
@@ -121,11 +140,6 @@ MapSelectScene::~MapSelectScene() = default;
 std::int64_t MapSelectScene::getcurrTime()
 {
     return stage().clock().seconds();
-}
-
-bool MapSelectScene::isLandOpen(int landId)
-{
-    return landId == 1 || PlayerDateCenter::getInstance()->getPassLevelByMode(MODE_NORMAL, kLevelsPerLand * landId - 4);
 }
 
 void MapSelectScene::extralInit()
@@ -216,11 +230,7 @@ void MapSelectScene::createTiliBtn()
     const int count = progress->getTiliCount();
     staminaLabel->setText(format("%d/%d", count, stamina::STAMINA_MAX));
 
-    Menu* menu = staminaPlate->addChild(Menu::create(), {0, 0}, kMapDepth);
-    menu->setName(kPlusMenuName);
-    auto plus = Button::create(framesOf("btn_add_0.png", "btn_add_1.png"), [this](Button&) { tiliAddCallBack(); });
-    const float plusX = plateSize.width - plus->getContentSize().width / 2 + kPlusButtonPastEdge;
-    menu->addChild(std::move(plus), {plusX, plateSize.height / 2});
+    addPlusButton(*staminaPlate, [this] { tiliAddCallBack(); })->setName(kPlusMenuName);
 
     regenTimerLabel = addChild(Label::create(countdownText(regenMinutes, regenSeconds), kCountdown),
                                Vec2{0, visible.height} + kCountdownFromUpperLeft, kMapDepth);
@@ -279,14 +289,11 @@ void MapSelectScene::updateTilicon()
 void MapSelectScene::createStarIcon()
 {
     const float y = visibleSize().height - kPlatesBelowTop;
-    const auto addPlate = [this, y](std::string_view plateFrame, float x, auto onPlus) {
+    const auto addPlate = [this, y](std::string_view plateFrame, float x, std::function<void()> onPlus) {
         Sprite* plate = addChild(Sprite::create(frame(plateFrame)), {x, y}, kMapDepth);
-        const Size size = plate->getContentSize();
-        Label* label = plate->addChild(Label::create("", screen::kCounter), size.center(), kMapDepth);
-        Menu* menu = plate->addChild(Menu::create(), {0, 0}, kMapDepth);
-        auto plus = Button::create(framesOf("btn_add_0.png", "btn_add_1.png"), [onPlus](Button&) { onPlus(); });
-        const float plusX = size.width - plus->getContentSize().width / 2 + kPlusButtonPastEdge;
-        menu->addChild(std::move(plus), {plusX, size.height / 2});
+        Label* label =
+            plate->addChild(Label::create("", screen::kCounter), plate->getContentSize().center(), kMapDepth);
+        addPlusButton(*plate, std::move(onPlus));
         return label;
     };
     starLabel = addPlate("star_name_bg.png", kStarPlateX, [this] { starAddBtnCallBack(); });
@@ -317,7 +324,7 @@ void MapSelectScene::createSettingBtton()
     Menu* menu = addChild(Menu::create(), {0, 0});
     auto button = Button::create(framesOf("btn_set_0.png", "btn_set_1.png"), [this](Button&) { settingBtnCallBack(); });
     const float x = visible.width - button->getContentSize().width / 2 - kSideButtonsMargin;
-    menu->addChild(std::move(button), {x, visible.height - kSettingsBelowTop});
+    menu->addChild(std::move(button), {x, visible.height - kTopButtonsBelowTop});
 }
 
 void MapSelectScene::settingBtnCallBack()
@@ -437,7 +444,7 @@ void MapSelectScene::createDailyMenu()
     };
     const auto onTap = [this](Button& tapped) { dailyMenuCallBack(tapped); };
     Button* login = menu->addChild(Button::create(imagesOf("dayliy"), onTap),
-                                   {visible.width - kLoginButtonFromRight, visible.height - kSettingsBelowTop});
+                                   {visible.width - kLoginButtonFromRight, visible.height - kTopButtonsBelowTop});
     login->setName("denglu");
     auto quests = Button::create(imagesOf("renwu"), onTap);
     quests->setName("renwu");

@@ -31,6 +31,7 @@ constexpr std::array<Vec2, kLevelsPerLand> kIconPositions{{{110, 147}, {213, 96}
 constexpr std::array<const char*, 3> kModeStems{"normal", "difficult", "hell"};
 constexpr std::array<float, 3> kModeToggleY{430, 275, 125};
 constexpr float kModeToggleX = 95;
+constexpr Vec2 kCloseOffset{60, 40};
 constexpr float kMiniMapPastSeam = 60;
 constexpr float kMiniMapBelowMiddle = 20;
 constexpr Vec2 kStarsFromIcon{-60, -75};
@@ -61,14 +62,6 @@ int levelIdOf(int landId, int position)
 Vec2 iconPosition(int levelId)
 {
     return kIconPositions[(levelId - 1) % kLevelsPerLand];
-}
-
-/// Index 1 is the selected look; each index shows the other look while pressed.
-std::vector<Looks> modeLooks(const char* stem)
-{
-    const Picture off = frame(format("btn_%s_0.png", stem));
-    const Picture on = frame(format("btn_%s_1.png", stem));
-    return {{off, on}, {on, off}};
 }
 
 void addStars(Node& group, int stars)
@@ -121,15 +114,16 @@ void MinMapSelectLayer::createModelButton(Sprite& page)
     Menu* menu = page.addChild(Menu::create(), {0, 0});
     for (int i = 0; i < static_cast<int>(modeToggles.size()); ++i) {
         modeToggles[i] = menu->addChild(
-            Toggle::create(modeLooks(kModeStems[i]), [this](Toggle& tapped) { modelButtonCallBack(tapped); }),
+            Toggle::create(toggleLooks(format("btn_%s_0.png", kModeStems[i]), format("btn_%s_1.png", kModeStems[i])),
+                           [this](Toggle& tapped) { modelButtonCallBack(tapped); }),
             {kModeToggleX, kModeToggleY[i]});
     }
-    auto close = Button::create({frame("btn_ext_0.png"), frame("btn_ext_1.png"), frame("btn_ext_0.png")},
-                                [this](Button&) { cancleButtonCallBack(); });
+    auto close = Button::create(closeLooks(), [this](Button&) { cancleButtonCallBack(); });
     close->setAnchor({0, 0.5f});
     const Size pageSize = page.getContentSize();
     const Size item = close->getContentSize();
-    menu->addChild(std::move(close), {2 * pageSize.width - 1.5f * item.width + 60, pageSize.height - item.height + 40});
+    menu->addChild(std::move(close), {2 * pageSize.width - 1.5f * item.width + kCloseOffset.x,
+                                      pageSize.height - item.height + kCloseOffset.y});
 
     auto* progress = PlayerDateCenter::getInstance();
     Toggle* initial = modeToggles[progress->getCurrentSelectMode() - 1];

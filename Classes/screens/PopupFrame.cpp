@@ -95,11 +95,22 @@ void PopupFrame::close(bool withClickSound)
     root->run(act::sequence(act::moveTo(kRiseSeconds, hiddenAt_), act::call([this] { moveEndCallBack(); })));
 }
 
+Looks PopupFrame::closeLooks()
+{
+    return {frame("btn_ext_0.png"), frame("btn_ext_1.png"), frame("btn_ext_0.png")};
+}
+
+std::vector<Looks> PopupFrame::toggleLooks(std::string_view offFrame, std::string_view onFrame)
+{
+    const Picture off = frame(offFrame);
+    const Picture on = frame(onFrame);
+    return {{off, on}, {on, off}};
+}
+
 Button* PopupFrame::addCloseButton(Node& parent, int z, std::function<void()> onClick)
 {
     Menu* menu = parent.addChild(Menu::create(), {0, 0}, z);
-    const Looks looks{frame("btn_ext_0.png"), frame("btn_ext_1.png"), frame("btn_ext_0.png")};
-    return menu->addChild(Button::create(looks, [onClick = std::move(onClick)](Button&) { onClick(); }));
+    return menu->addChild(Button::create(closeLooks(), [onClick = std::move(onClick)](Button&) { onClick(); }));
 }
 
 Button* PopupFrame::addCornerCloseButton(Sprite& rightPage, int z, std::function<void()> onClick)

@@ -5,10 +5,12 @@
 
 #include <functional>
 #include <string_view>
+#include <vector>
 
 namespace platform {
 class Button;
 class Sprite;
+struct Looks;
 } // namespace platform
 
 /// The frame shared by the popups over the world map: it takes every touch below it, dims the map, and hangs
@@ -43,6 +45,12 @@ protected:
 
     /// The cross, in a menu of its own on the parent; its caller places it, knowing its size.
     static platform::Button* addCloseButton(platform::Node& parent, int z, std::function<void()> onClick);
+
+    /// The cross's looks, for a popup that puts it in a menu of its own making.
+    static platform::Looks closeLooks();
+
+    /// A switch of two items: item 1 looks "on", item 0 "off", and each shows the other look while pressed.
+    static std::vector<platform::Looks> toggleLooks(std::string_view offFrame, std::string_view onFrame);
 
     /// The cross at the book's outer top corner, on the flipped right page, which draws it mirrored.
     static platform::Button* addCornerCloseButton(platform::Sprite& rightPage, int z, std::function<void()> onClick);

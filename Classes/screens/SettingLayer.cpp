@@ -21,12 +21,6 @@ constexpr Vec2 kSoundSwitchAt{165, 190};
 constexpr int kSwitchesDepth = 1;
 constexpr Vec2 kCloseFromUpperRight{60, -10};
 
-/// Item 1 looks "on", item 0 "off"; each shows the other look while pressed.
-std::vector<Looks> switchLooks(std::string_view off, std::string_view on)
-{
-    return {{frame(off), frame(on)}, {frame(on), frame(off)}};
-}
-
 } // namespace
 
 std::shared_ptr<SettingLayer> SettingLayer::create()
@@ -56,11 +50,11 @@ void SettingLayer::createMenu()
     Menu* menu = panel->addChild(Menu::create(), {0, 0}, kSwitchesDepth);
     const auto onTurn = [this](Toggle& toggle) { menucallBack(toggle); };
     Toggle* music =
-        menu->addChild(Toggle::create(switchLooks("btn_music_off.png", "btn_music_on.png"), onTurn), kMusicSwitchAt);
+        menu->addChild(Toggle::create(toggleLooks("btn_music_off.png", "btn_music_on.png"), onTurn), kMusicSwitchAt);
     music->setTag(TAG_MUSIC);
     music->setSelectedIndex(progress->getMusic() ? 1 : 0);
     Toggle* sound =
-        menu->addChild(Toggle::create(switchLooks("btn_sound_off.png", "btn_sound_on.png"), onTurn), kSoundSwitchAt);
+        menu->addChild(Toggle::create(toggleLooks("btn_sound_off.png", "btn_sound_on.png"), onTurn), kSoundSwitchAt);
     sound->setTag(TAG_SOUND);
     sound->setSelectedIndex(progress->getSound() ? 1 : 0);
 }

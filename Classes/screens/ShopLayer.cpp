@@ -95,12 +95,8 @@ void ShopLayer::createCancleBtton(Sprite& page)
 
 void ShopLayer::shopButtonCallBack(Button& button)
 {
-    const int index = button.getTag() - 1;
-    if (index < 0 || index >= static_cast<int>(kPacks.size())) {
-        return;
-    }
     auto* progress = PlayerDateCenter::getInstance();
-    const Pack& pack = kPacks[index];
+    const Pack& pack = kPacks[button.getTag() - 1];
     if (pack.coins > 0) {
         progress->addJinbiCount(pack.coins);
     } else {

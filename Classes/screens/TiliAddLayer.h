@@ -6,7 +6,7 @@ namespace platform {
 class Button;
 }
 
-/// The stamina shop: a point for a star, unlimited stamina, and a video row.
+/// The stamina shop: two points for a star, unlimited stamina, and a point for watching a video.
 class TiliAddLayer : public PopupFrame {
 public:
     static std::shared_ptr<TiliAddLayer> create();

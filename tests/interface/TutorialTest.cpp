@@ -96,6 +96,24 @@ TEST_F(TutorialTest, OnTheFirstBattleTheGuideComesFirstThenTheTapHintAndThenTheS
     expectOneHint(kFriendButton + Vec2{0, 200}, kFriendButton);
 }
 
+TEST_F(TutorialTest, ASummonsArmedUnderTheTapHintCanBeCalledOffAndItsHintComesAfterTheFirstTap)
+{
+    enterBattle({TUTORIAL_TAP_ATTACK, TUTORIAL_SKILL_CALL_FRIEND});
+    advance(3.1);
+    tapSkill(BattleUILayer::CALL_FRIEND);
+    EXPECT_TRUE(party().getCallFriendState());
+    EXPECT_TRUE(noHint());
+    Button* cancel = hudButton(BattleUILayer::kCancelFriendTag);
+    ASSERT_TRUE(cancel->isVisible()) << "an armed summons shows that it is armed";
+    tap(cancel);
+    EXPECT_FALSE(party().getCallFriendState());
+
+    tap(kField);
+    step();
+    expectOneHint(kFriendButton + Vec2{0, 200}, kFriendButton);
+    EXPECT_TRUE(progress().getTutorial(TUTORIAL_SKILL_CALL_FRIEND));
+}
+
 TEST_F(TutorialTest, TheFirstTapHintComesThreeSecondsInAndGoesWithTheFirstTap)
 {
     enterBattle({TUTORIAL_TAP_ATTACK});

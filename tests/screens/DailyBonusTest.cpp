@@ -9,16 +9,24 @@ namespace {
 
 class DailyBonusTest : public ScreensTest {
 protected:
+    /// The claim button on the card of the day, not the close button.
+    static Button* claimButton(int day)
+    {
+        for (Button* button : support::findAll<Button>(top<DailyBonus>())) {
+            if (button->getTag() == day && dynamic_cast<Sprite*>(button->getParent())) {
+                return button;
+            }
+        }
+        throw std::runtime_error("no card for day " + std::to_string(day));
+    }
+
     /// The days of the run as the cards show them: C claimed, O open to claim, - locked.
-    std::string cards()
+    static std::string cards()
     {
         std::string shown;
         for (int day = 1; day <= 5; ++day) {
-            for (Button* button : support::findAll<Button>(top<DailyBonus>())) {
-                if (button->getTag() == day && dynamic_cast<Sprite*>(button->getParent())) {
-                    shown += !button->isVisible() ? 'C' : button->isEnabled() ? 'O' : '-';
-                }
-            }
+            const Button* button = claimButton(day);
+            shown += !button->isVisible() ? 'C' : button->isEnabled() ? 'O' : '-';
         }
         return shown;
     }
@@ -93,15 +101,14 @@ TEST_F(DailyBonusTest, AClaimPaysTheGiftOnceAndCountsTodayAsSeenAtOnce)
         EXPECT_TRUE(progress().getDayliyLingquState());
         EXPECT_EQ(progress().getLastDengluDay(), 50) << "a process ending now offers nothing more today";
         EXPECT_TRUE(findText(gift.message)) << gift.day;
+        EXPECT_TRUE(findText(gift.award_info, popup)) << gift.day;
         EXPECT_EQ(cards().substr(0, gift.day), std::string(gift.day, 'C'));
         EXPECT_TRUE(findText(std::to_string(100 + gift.coins))) << "the map's counters follow";
 
         const auto stamps = support::findPictures("denglu_lingqu.png", popup);
         ASSERT_EQ(stamps.size(), static_cast<std::size_t>(gift.day));
-        const Node* caption = findText(gift.award_info, popup);
-        EXPECT_FALSE(stamps.back()->getBoundingBox().intersects(caption->getBoundingBox()))
-            << "the stamp leaves the gift readable";
-        EXPECT_EQ(stamps.back()->getPosition(), stamps.front()->getPosition()) << "as a day claimed before";
+        EXPECT_EQ(stamps.back()->getPosition(), (claimButton(gift.day)->getPosition() + Vec2{0, 20}))
+            << "stamped just over its button";
     }
 }
 

@@ -13,16 +13,6 @@ class ScreensTest : public support::GameTest {
 protected:
     static constexpr double kSlideSeconds = 0.5;
 
-    /// The titans are priced by a table of the tests' own, so that balancing the game's does not move their figures.
-    ScreensTest()
-    {
-        writeAsset("config/Role.csv", "id,name,attack,hp,price,upgradeCost,critRate,spare7\n"
-                                      "90001,giant,20,300,0,12,0.12,0\n"
-                                      "90002,lava,6,120,3000,10,0,0\n"
-                                      "90003,frost,18,120,1000,10,0.25,0\n"
-                                      "90004,mech,72,140,6000,12,0.35,0\n");
-    }
-
     static PlayerDateCenter& progress() { return *PlayerDateCenter::getInstance(); }
 
     /// What the start-up does at every launch: it stamps the day of the year.

@@ -3,10 +3,8 @@
 #include "battle/RoleSelectMenu.h"
 #include "enemies/Monster.h"
 #include "interface/BattleUILayer.h"
-#include "interface/BuySkillLayer.h"
 #include "interface/GameLosterLayer.h"
 #include "interface/GameWinLayer.h"
-#include "interface/PauseLayer.h"
 #include "interface/RecoverLayer.h"
 #include "platform/scene/Stage.h"
 #include "platform/widgets/Button.h"
@@ -18,6 +16,7 @@
 #include "tools/shots/Studio.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <limits>
 #include <utility>
@@ -41,7 +40,6 @@ constexpr double kMidBattleSeconds = 18;
 constexpr double kLongestWaitForBoss = 240;
 constexpr double kLongestBattle = 400;
 constexpr double kBossSettleSeconds = 4;
-constexpr float kKeepAliveShare = 0.4f;
 /// Above the feet, where the body is.
 constexpr Vec2 kBodyAboveFeet{0, 30};
 
@@ -113,7 +111,7 @@ int monstersOnScreen()
 void keepPartyAlive()
 {
     UserDate& party = *UserDate::getInstance();
-    while (party.getPlayerHp() < kKeepAliveShare * party.getPlayerMaxHp()) {
+    while (party.getPlayerHp() < party.getPlayerMaxHp()) {
         party.addhp();
     }
 }
@@ -128,13 +126,17 @@ bool battleIsOver()
 bool waitUntil(
     Studio& studio, double seconds, const std::function<bool()>& done, const std::function<void()>& each = [] {})
 {
-    for (double left = seconds; left > 0 && !battleIsOver(); left -= kTapSeconds) {
+    const long stepsPerTap = std::lround(kTapSeconds * Studio::kStepsPerSecond);
+    for (long step = 0; step < std::lround(seconds * Studio::kStepsPerSecond) && !battleIsOver(); ++step) {
         if (done()) {
             return true;
         }
+        // Healed at every step, since a single blow may take a great deal.
         keepPartyAlive();
-        each();
-        studio.advance(kTapSeconds);
+        if (step % stepsPerTap == 0) {
+            each();
+        }
+        studio.step();
     }
     return done();
 }
