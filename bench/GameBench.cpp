@@ -174,14 +174,15 @@ long peakKib()
     return usage.ru_maxrss;
 }
 
-/// The boss level as a player meets it, striking the monster nearest the hero, from the first frame to the end.
+/// The boss level as a player meets it after the loading screen, striking the monster nearest the hero, from the
+/// first frame to the end.
 void boss()
 {
     Rig rig;
     note("peak before launch, KiB", peakKib());
     rig.launch();
     note("peak after launch, KiB", peakKib());
-    const double build = rig.enterBattle(kBossLevel);
+    const double build = rig.loadBattle(kBossLevel);
     note("peak after build, KiB", peakKib());
     rig.pickTitan();
     SteadyTaps strikes(kStrikeEveryFrames);
@@ -199,8 +200,10 @@ void boss()
         // Drawing the worst frame's triangles again tells the cost of the game from that of the drawing.
         if (frames.back() > worst) {
             worst = frames.back();
-            std::cerr << "  frame " << frames.size() << " took " << 1000 * worst << " ms, its triangles by bare SDL "
-                      << 1000 * rig.bareFrame(rig.lastTriangles()) << " ms\n";
+            const double busy = rig.lastFrameBusy();
+            std::cerr << "  frame " << frames.size() << " took " << 1000 * worst << " ms, the game's thread busy "
+                      << 1000 * busy << " ms; its triangles by bare SDL " << 1000 * rig.bareFrame(rig.lastTriangles())
+                      << " ms\n";
         }
     }
     note("frames", static_cast<double>(frames.size()));

@@ -1,5 +1,6 @@
 #include "bench/Rig.h"
 
+#include "battle/BattleLayer.h"
 #include "battle/MonsterContainer.h"
 #include "battle/RoleSelectMenu.h"
 #include "enemies/Monster.h"
@@ -17,6 +18,8 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
+#include <ctime>
 #include <limits>
 #include <stdexcept>
 
@@ -26,6 +29,7 @@ namespace {
 
 constexpr int kTutorialCount = 17;
 constexpr float kKeepAliveShare = 0.4f;
+constexpr double kLongestLoadingSeconds = 20;
 constexpr auto kWaveHeader =
     "wave,count,monsterId,spawnInterval,firstSpawnTime,pathMode,firstPathId,lastPathId,moveType,strengthened\n";
 
@@ -58,6 +62,13 @@ double now()
     return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
 }
 
+double busy()
+{
+    timespec time{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+    return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_nsec) * 1e-9;
+}
+
 double median(std::vector<double> values)
 {
     if (values.empty()) {
@@ -83,10 +94,12 @@ void Rig::finish()
 double Rig::wholeFrame()
 {
     const double start = now();
+    const double startBusy = busy();
     step();
     lastList_ = &draw();
     display.present(*lastList_);
     finish();
+    lastFrameBusy_ = busy() - startBusy;
     return now() - start;
 }
 
@@ -155,6 +168,28 @@ double Rig::enterBattle(int level, const std::string& waves)
     if (!waves.empty()) {
         writeAsset("config/MonsterRefreshConfig_" + std::to_string(level) + ".csv", kWaveHeader + waves);
     }
+    prepareBattle(level);
+    const double start = now();
+    SceneManager::getInstance()->replaceScene(SCENE_BATTLE);
+    wholeFrame();
+    return now() - start;
+}
+
+double Rig::loadBattle(int level)
+{
+    prepareBattle(level);
+    SceneManager::getInstance()->replaceScene(SCENE_LOADING);
+    for (long left = std::lround(kLongestLoadingSeconds * kStepsPerSecond); left > 0; --left) {
+        const double frame = wholeFrame();
+        if (support::find<BattleLayer>()) {
+            return frame;
+        }
+    }
+    throw std::runtime_error("the loading screen did not start the battle");
+}
+
+void Rig::prepareBattle(int level)
+{
     PlayerDateCenter& progress = *PlayerDateCenter::getInstance();
     progress.saveCurrentSelectLevel(level);
     progress.saveCurrentSelectMode(MODE_NORMAL);
@@ -164,10 +199,6 @@ double Rig::enterBattle(int level, const std::string& waves)
     for (int id = MONSTER_WEREWOLF; id <= MONSTER_PORTAL_BOSS; ++id) {
         progress.saveNewMonster(id, false);
     }
-    const double start = now();
-    SceneManager::getInstance()->replaceScene(SCENE_BATTLE);
-    wholeFrame();
-    return now() - start;
 }
 
 void Rig::pickTitan()

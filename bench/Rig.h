@@ -38,6 +38,10 @@ public:
     /// Step, draw list, render: what the desktop loop does each frame. Answers the seconds it took.
     double wholeFrame();
 
+    /// The processor seconds that the game's own thread spent on the last whole frame: far below its time, the
+    /// thread was waiting for the renderer's threads or for a processor.
+    double lastFrameBusy() const { return lastFrameBusy_; }
+
     /// Only the step and the draw list.
     double stepAndList();
 
@@ -52,6 +56,10 @@ public:
     /// Starts a battle of the level, with every hint seen and every monster met, and builds its first frame. Waves
     /// given replace the level's own. Answers the seconds from the request to the frame.
     double enterBattle(int level, const std::string& waves = "");
+
+    /// The same battle as the world map starts it, through the loading screen, whose frames are shown. Answers the
+    /// seconds of the frame in which the battle was built.
+    double loadBattle(int level);
 
     /// Picks the first titan if the battle asks for one.
     void pickTitan();
@@ -69,14 +77,19 @@ public:
     static bool battleIsOver();
 
 private:
+    static void prepareBattle(int level);
     void finish();
 
     const platform::DrawList* lastList_ = nullptr;
+    double lastFrameBusy_ = 0;
     std::vector<int> quadIndices_;
     void (*glFinish_)() = nullptr;
 };
 
 /// Wall-clock seconds.
 double now();
+
+/// Processor seconds of the calling thread.
+double busy();
 
 double median(std::vector<double> values);

@@ -78,27 +78,30 @@ void MapPath::loadBossBorthPos(Vec2 point)
     bossBirthPos = point;
 }
 
-PointList MapPath::getPathById(int id) const
+const PointList* MapPath::pathServing(int id) const
 {
     if (id == PORTAL_PATH_ID) {
-        return currentTransferIndex < static_cast<int>(transferPaths.size()) ? transferPaths[currentTransferIndex]
-                                                                             : PointList{};
+        return currentTransferIndex < std::ssize(transferPaths) ? &transferPaths[currentTransferIndex] : nullptr;
     }
-    if (id < 0 || id >= static_cast<int>(paths.size())) {
+    if (id >= 0 && id < std::ssize(paths)) {
+        return &paths[id];
+    }
+    return paths.empty() ? nullptr : &paths.front();
+}
+
+PointList MapPath::getPathById(int id) const
+{
+    if (id != PORTAL_PATH_ID && (id < 0 || id >= std::ssize(paths))) {
         log::warning("getPathById miss!");
-        return paths.empty() ? PointList{} : paths.front();
     }
-    return paths[id];
+    const PointList* path = pathServing(id);
+    return path ? *path : PointList{};
 }
 
 bool MapPath::hasPath(int id) const
 {
-    if (id == PORTAL_PATH_ID) {
-        return currentTransferIndex < static_cast<int>(transferPaths.size()) &&
-               !transferPaths[currentTransferIndex].empty();
-    }
-    const int served = id >= 0 && id < static_cast<int>(paths.size()) ? id : 0;
-    return served < static_cast<int>(paths.size()) && !paths[served].empty();
+    const PointList* path = pathServing(id);
+    return path && !path->empty();
 }
 
 PointList MapPath::getTransferPathByRandom()

@@ -49,6 +49,9 @@ public:
     platform::Vec2 getYanjingqiuPos(platform::Vec2 centre) const;
 
 private:
+    /// The path that answers for the id: path 0 for an id past the last; null when there is none.
+    const PointList* pathServing(int id) const;
+
     int leftCursor = 0;
     int rightCursor = 0;
     std::vector<PointList> paths;

@@ -71,6 +71,75 @@ void hurtParty(float damage)
     }
 }
 
+/// What a struck monster does of its own accord; false when it takes the strike without flinching.
+bool answerStrike(Monster& monster, int titan)
+{
+    bool flinches = true;
+    if (monster.getMonsterId() == MONSTER_SPRINTER && !monster.getPathEnd() && !monster.getSpeedUp() &&
+        titan != ROLE_LAVA) {
+        monster.speedUp();
+    }
+    if (auto* knight = dynamic_cast<DeatKnightMonster*>(&monster)) {
+        if (knight->getElectricityState()) {
+            knight->setInterrupt(true);
+        }
+    }
+    if (auto* boss = dynamic_cast<PaoxiaoBoss*>(&monster)) {
+        if (boss->getXuliState()) {
+            boss->interrrput();
+            flinches = false;
+        } else if (boss->getFanjiState()) {
+            boss->attack();
+            flinches = false;
+        }
+    }
+    UserDate* party = UserDate::getInstance();
+    if (monster.getLangrenState() && titan != ROLE_LAVA && titan != ROLE_FROST && !party->getTrapImmune()) {
+        party->reducePlayerHp(CalculateDamage::getPlayerHurt(&monster));
+        auto warning = WarningTip::create();
+        warning->setMode(true);
+        GameData::getInstance()->getTiledMap()->addChild(std::move(warning), depth::kEffect);
+    }
+    return flinches;
+}
+
+/// The titan's own effect on the monster, and the damage that its strike deals.
+float titanStrike(Monster& monster, int titan, bool critical, float damage)
+{
+    switch (titan) {
+    case ROLE_GIANT:
+        if (critical) {
+            damage *= 2;
+            if (!isEliteOrBossId(monster.getMonsterId()) && !monster.getLangrenState()) {
+                monster.jump();
+            }
+        }
+        return damage;
+    case ROLE_LAVA: return 0;
+    case ROLE_FROST:
+        if (!critical) {
+            monster.downSpeed();
+            return damage;
+        }
+        if (monster.getIceState()) {
+            monster.iceTimer = 0;
+        } else {
+            monster.ice();
+        }
+        return damage * 2;
+    case ROLE_MECH:
+        if (!critical) {
+            monster.holdOn();
+            return damage;
+        }
+        if (monster.getMonsterType() <= MTYPE_POISON) {
+            monster.fensui();
+        }
+        return damage * 2;
+    default: return damage;
+    }
+}
+
 } // namespace
 
 void MonsterContainer::destroy()
@@ -145,7 +214,8 @@ std::vector<Monster*> MonsterContainer::getMonsterVecByType(int type) const
 
 std::vector<Monster*> MonsterContainer::getTransferMonsterVec()
 {
-    const int wanted = std::rand() % kTransferDraw + 1 + 1;
+    const int drawn = std::rand() % kTransferDraw + 1;
+    const int wanted = drawn + 1;
     transferMonsters.clear();
     for (Monster* monster : allMonsters) {
         if (static_cast<int>(transferMonsters.size()) == wanted) {
@@ -220,6 +290,11 @@ bool MonsterContainer::removeYanjiangHuoyan(YanjiangHuoYan* ground)
     return eraseFirst(yanjiangHuoYanList, ground);
 }
 
+bool MonsterContainer::canHarm(const Monster* monster, Rect area) const
+{
+    return hasMonster(monster) && !monster->getWudiState() && monster->getBox().intersects(area);
+}
+
 std::vector<Monster*> MonsterContainer::strikeOrder() const
 {
     std::vector<Monster*> order;
@@ -235,7 +310,7 @@ bool MonsterContainer::underAttack(Rect area, bool critical)
     bool struck = false;
     // What a strike does may take monsters out of the registry; those are passed over.
     for (Monster* monster : strikeOrder()) {
-        if (hasMonster(monster) && !monster->getWudiState() && monster->getBox().intersects(area)) {
+        if (canHarm(monster, area)) {
             strike(monster, critical);
             struck = true;
         }
@@ -245,72 +320,11 @@ bool MonsterContainer::underAttack(Rect area, bool critical)
 
 void MonsterContainer::strike(Monster* monster, bool critical)
 {
-    UserDate* party = UserDate::getInstance();
-    const int titan = party->getCurrentRoleId();
-    const int id = monster->getMonsterId();
+    const int titan = UserDate::getInstance()->getCurrentRoleId();
     ++combosCount;
-    bool playHurt = true;
-
-    if (id == MONSTER_SPRINTER && !monster->getPathEnd() && !monster->getSpeedUp() && titan != ROLE_LAVA) {
-        monster->speedUp();
-    }
-    if (auto* knight = dynamic_cast<DeatKnightMonster*>(monster)) {
-        if (knight->getElectricityState()) {
-            knight->setInterrupt(true);
-        }
-    }
-    if (auto* boss = dynamic_cast<PaoxiaoBoss*>(monster)) {
-        if (boss->getXuliState()) {
-            boss->interrrput();
-            playHurt = false;
-        } else if (boss->getFanjiState()) {
-            boss->attack();
-            playHurt = false;
-        }
-    }
-    const bool werewolfOpening = monster->getLangrenState();
-    if (werewolfOpening && titan != ROLE_LAVA && titan != ROLE_FROST && !party->getTrapImmune()) {
-        party->reducePlayerHp(CalculateDamage::getPlayerHurt(monster));
-        auto warning = WarningTip::create();
-        warning->setMode(true);
-        GameData::getInstance()->getTiledMap()->addChild(std::move(warning), depth::kEffect);
-    }
-
-    float damage = CalculateDamage::getMonsterHurt(monster) * xuliPercentage;
-    switch (titan) {
-    case ROLE_GIANT:
-        if (critical) {
-            damage *= 2;
-            if (!isEliteOrBossId(id) && !werewolfOpening) {
-                monster->jump();
-            }
-        }
-        break;
-    case ROLE_LAVA: damage = 0; break;
-    case ROLE_FROST:
-        if (critical) {
-            damage *= 2;
-            if (monster->getIceState()) {
-                monster->iceTimer = 0;
-            } else {
-                monster->ice();
-            }
-        } else {
-            monster->downSpeed();
-        }
-        break;
-    case ROLE_MECH:
-        if (critical) {
-            damage *= 2;
-            if (monster->getMonsterType() <= MTYPE_POISON) {
-                monster->fensui();
-            }
-        } else {
-            monster->holdOn();
-        }
-        break;
-    default: break;
-    }
+    const bool playHurt = answerStrike(*monster, titan);
+    const float damage =
+        titanStrike(*monster, titan, critical, CalculateDamage::getMonsterHurt(monster) * xuliPercentage);
     // A poison monster slowed on its last leg has just left the field.
     if (!hasMonster(monster)) {
         return;
@@ -327,7 +341,7 @@ void MonsterContainer::strike(Monster* monster, bool critical)
 void MonsterContainer::underLightningSkillAttack(Rect box)
 {
     for (Monster* monster : strikeOrder()) {
-        if (hasMonster(monster) && !monster->getWudiState() && monster->getBox().intersects(box)) {
+        if (canHarm(monster, box)) {
             const float damage = monster->getLightningSkillHurt();
             takeHp(*monster, damage);
             monster->hurtTip(static_cast<int>(damage));
@@ -338,7 +352,7 @@ void MonsterContainer::underLightningSkillAttack(Rect box)
 void MonsterContainer::underBombAttack(Rect area, int damage)
 {
     for (Monster* monster : getAllMonsterVec()) {
-        if (hasMonster(monster) && !monster->getWudiState() && monster->getBox().intersects(area)) {
+        if (canHarm(monster, area)) {
             takeHp(*monster, static_cast<float>(damage));
             monster->hurtTip(damage);
         }

@@ -92,6 +92,9 @@ private:
 
     /// The lists a strike visits, in its order: the seven types, then the boss bucket.
     std::vector<Monster*> strikeOrder() const;
+
+    /// Still filed, not invincible and under the area.
+    bool canHarm(const Monster* monster, platform::Rect area) const;
     void strike(Monster* monster, bool critical);
 
     float xuliPercentage = 1;

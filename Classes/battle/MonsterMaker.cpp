@@ -125,10 +125,7 @@ std::shared_ptr<MonsterMaker> MonsterMaker::create()
 void MonsterMaker::extralInit()
 {
     observe<&MonsterMaker::bossDied>(notice::kBossDied);
-    waveRows = GameData::getInstance()->getMonsterRefreshUintConfMap(GameData::getInstance()->getWaveIndex());
-    for (const MonsterRefreshUintConf* row : waveRows) {
-        createMonster(*row);
-    }
+    queueWave();
     eachFrame<&MonsterMaker::update>();
     createMapUint();
     createMapSprite();
@@ -174,7 +171,12 @@ void MonsterMaker::startNextWave()
     notify(notice::kWaveStarted);
     spawnClock = 0;
     idleClock = 0;
-    waveRows = data->getMonsterRefreshUintConfMap(data->getWaveIndex());
+    queueWave();
+}
+
+void MonsterMaker::queueWave()
+{
+    waveRows = GameData::getInstance()->getMonsterRefreshUintConfMap(GameData::getInstance()->getWaveIndex());
     for (const MonsterRefreshUintConf* row : waveRows) {
         createMonster(*row);
     }
@@ -276,7 +278,7 @@ int MonsterMaker::getPathIdByInfo(const Monsterinfo& info)
     int pathId = 0;
     switch (info.pathMode) {
     case PATH_IN_RANGE_BUT_LAST: pathId = last > first ? first + std::rand() % (last - first) : first; break;
-    case PATH_IN_RANGE: pathId = last > first ? first + std::rand() % (last - first + 1) : first; break;
+    case PATH_IN_RANGE: pathId = last >= first ? first + std::rand() % (last - first + 1) : first; break;
     case PATH_IN_BATCH_ORDER: pathId = first + batchCounter; break;
     default: break;
     }
@@ -354,8 +356,11 @@ void MonsterMaker::createElitMonsterByInfo(const Monsterinfo& info)
     // The demon and the portal boss place themselves.
     const bool walks = conf->id != MONSTER_DEMON && conf->id != MONSTER_PORTAL_BOSS;
     std::optional<int> pathId;
-    if (walks && !(pathId = choosePath(info))) {
-        return;
+    if (walks) {
+        pathId = choosePath(info);
+        if (!pathId) {
+            return;
+        }
     }
     Monster* added = addChild(std::move(boss));
     if (info.strengthened != 0) {

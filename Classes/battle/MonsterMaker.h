@@ -33,6 +33,8 @@ public:
 private:
     void update(float seconds);
     void startNextWave();
+    /// Queues every row of the wave that the battle is on.
+    void queueWave();
     void createMonster(const MonsterRefreshUintConf& row);
     void createWaveTip(int pathId) const;
     void createMonsterByInfoVec();

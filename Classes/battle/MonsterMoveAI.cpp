@@ -53,7 +53,7 @@ void MonsterMoveAI::extralInit(int id, int type, bool ranged)
 
 Vec2 MonsterMoveAI::getBorthPos() const
 {
-    return adjusted(0);
+    return path.empty() ? Vec2{} : adjusted(0);
 }
 
 Vec2 MonsterMoveAI::getNextStepPos()

@@ -8,6 +8,7 @@
 #include "services/NodeFactory.h"
 #include "services/SceneManager.h"
 
+#include <array>
 #include <cstdlib>
 
 using namespace platform;

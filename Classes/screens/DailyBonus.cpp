@@ -50,6 +50,26 @@ void stamp(Node& card)
     card.addChild(std::move(mark), {card.getContentSize().width / 2, y}, kCardFrontDepth);
 }
 
+void showState(DailyBonus::DayState state, Sprite& card, Vec2 pictureAt, Button& claim, Sprite& claimLabel)
+{
+    switch (state) {
+    case DailyBonus::DAY_CLAIMED:
+        stamp(card);
+        claim.setVisible(false);
+        break;
+    case DailyBonus::DAY_LOCKED:
+        claim.setEnabled(false);
+        claim.setColor(screen::kGreyed);
+        claimLabel.setColor(kLockedLabel);
+        break;
+    case DailyBonus::DAY_CLAIMABLE: {
+        Sprite* glow = card.addChild(Sprite::create(frame("light_effect.png")), pictureAt, 0);
+        glow->setName("light");
+        glow->run(act::forever(act::rotateBy(kGlowTurnSeconds, kGlowTurnDegrees)));
+    }
+    }
+}
+
 } // namespace
 
 std::shared_ptr<DailyBonus> DailyBonus::create()
@@ -110,23 +130,7 @@ void DailyBonus::createMenu(Sprite& page)
                                          {buttonSize.width / 2, buttonSize.height / 2 + 2});
         Button* claim =
             card->addChild(std::move(button), {size.width / 2 + 15, buttonSize.height / 2 + 15}, kCardFrontDepth);
-
-        switch (dayState[day - 1]) {
-        case DAY_CLAIMED:
-            stamp(*card);
-            claim->setVisible(false);
-            break;
-        case DAY_LOCKED:
-            claim->setEnabled(false);
-            claim->setColor(screen::kGreyed);
-            label->setColor(kLockedLabel);
-            break;
-        default: {
-            Sprite* glow = card->addChild(Sprite::create(frame("light_effect.png")), pictureAt, 0);
-            glow->setName("light");
-            glow->run(act::forever(act::rotateBy(kGlowTurnSeconds, kGlowTurnDegrees)));
-        }
-        }
+        showState(dayState[day - 1], *card, pictureAt, *claim, *label);
     }
 }
 

@@ -27,5 +27,5 @@ private:
     void menuCallBack(platform::Button& button);
     void cancelCallBack();
 
-    std::array<int, kBonusDayCount> dayState{DAY_LOCKED, DAY_LOCKED, DAY_LOCKED, DAY_LOCKED, DAY_LOCKED};
+    std::array<DayState, kBonusDayCount> dayState{DAY_LOCKED, DAY_LOCKED, DAY_LOCKED, DAY_LOCKED, DAY_LOCKED};
 };

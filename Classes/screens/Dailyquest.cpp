@@ -69,6 +69,28 @@ void grantReward(int type)
     }
 }
 
+/// Claimed, or else complete, or else still to do.
+void showState(int type, Sprite& row, Button& claim, Sprite& caption, Label& count)
+{
+    const auto* progress = PlayerDateCenter::getInstance();
+    if (progress->getDaliyQuestAward(type)) {
+        row.addChild(Sprite::create(frame("btn_lingqu_2.png")), claim.getPosition(), kRowFrontDepth);
+        claim.setVisible(false);
+        count.setColor(screen::kPale);
+    } else if (Dailyquest::isClaimable(type)) {
+        caption.setColor(kCompleteCaption);
+        count.setColor(kCompleteProgress);
+        Sprite* highlight = row.addChild(Sprite::create(frame("item_select.png")), {0, 0}, 0);
+        highlight->setAnchor({0, 0});
+        highlight->setName("select");
+    } else {
+        caption.setColor(screen::kGreyed);
+        count.setColor(kIncompleteProgress);
+        claim.setEnabled(false);
+        claim.setColor(screen::kGreyed);
+    }
+}
+
 } // namespace
 
 std::shared_ptr<Dailyquest> Dailyquest::create()
@@ -125,23 +147,7 @@ void Dailyquest::createMenu()
             button->addChild(Sprite::create(frame("lingqu.png")), {buttonSize.width / 2, buttonSize.height / 2 + 3});
         Button* claim =
             row->addChild(std::move(button), {size.width - buttonSize.width, size.height / 2}, kRowFrontDepth);
-
-        if (progress->getDaliyQuestAward(type)) {
-            row->addChild(Sprite::create(frame("btn_lingqu_2.png")), claim->getPosition(), kRowFrontDepth);
-            claim->setVisible(false);
-            count->setColor(screen::kPale);
-        } else if (done >= target) {
-            caption->setColor(kCompleteCaption);
-            count->setColor(kCompleteProgress);
-            Sprite* highlight = row->addChild(Sprite::create(frame("item_select.png")), {0, 0}, 0);
-            highlight->setAnchor({0, 0});
-            highlight->setName("select");
-        } else {
-            caption->setColor(screen::kGreyed);
-            count->setColor(kIncompleteProgress);
-            claim->setEnabled(false);
-            claim->setColor(screen::kGreyed);
-        }
+        showState(type, *row, *claim, *caption, *count);
     }
 }
 

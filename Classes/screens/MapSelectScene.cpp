@@ -93,6 +93,12 @@ std::string countdownText(int minutes, int seconds)
     return format("%02d:%02d", minutes, seconds);
 }
 
+/// Land i > 1 opens with the first normal level of that land.
+bool isLandOpen(int landId)
+{
+    return landId == 1 || PlayerDateCenter::getInstance()->getPassLevelByMode(MODE_NORMAL, kLevelsPerLand * landId - 4);
+}
+
 bool isTitanAffordable(int roleId, int coins)
 {
     const PlayerUintConf* row = GameData::getInstance()->getPlayerUintConfById(roleId);
@@ -134,11 +140,6 @@ MapSelectScene::~MapSelectScene() = default;
 std::int64_t MapSelectScene::getcurrTime()
 {
     return stage().clock().seconds();
-}
-
-bool MapSelectScene::isLandOpen(int landId)
-{
-    return landId == 1 || PlayerDateCenter::getInstance()->getPassLevelByMode(MODE_NORMAL, kLevelsPerLand * landId - 4);
 }
 
 void MapSelectScene::extralInit()

@@ -28,9 +28,6 @@ public:
     /// The current second of the platform's clock.
     static std::int64_t getcurrTime();
 
-    /// Land i > 1 opens with the first normal level of that land.
-    static bool isLandOpen(int landId);
-
 private:
     void createMapSelectBtn();
     void mapSelectBtnCallBack(platform::Button& button);

@@ -52,10 +52,21 @@ int number(int skillId, const char* field)
     return std::atoi(TextFactory::getInstance()->getText(format("%d_%s", skillId, field)));
 }
 
+/// The stars that the next level costs from `level`; never below 0.
+int priceOf(int skillId, int level)
+{
+    const long long price = (level - 1LL) * number(skillId, "upSprice") + number(skillId, "sprice");
+    return static_cast<int>(std::clamp<long long>(price, 0, std::numeric_limits<int>::max()));
+}
+
+int maxLevelOf(int skillId)
+{
+    return number(skillId, "maxLevel");
+}
+
 std::string levelText(int skillId)
 {
-    return format("%d/%d", PlayerDateCenter::getInstance()->getSkillPurchaseById(skillId),
-                  SkillUpLayer::maxLevelOf(skillId));
+    return format("%d/%d", PlayerDateCenter::getInstance()->getSkillPurchaseById(skillId), maxLevelOf(skillId));
 }
 
 } // namespace
@@ -74,17 +85,6 @@ SkillUpLayer::SkillUpLayer()
 SkillUpLayer::~SkillUpLayer()
 {
     stage().graphics().dropSheet(kSheet);
-}
-
-int SkillUpLayer::priceOf(int skillId, int level)
-{
-    const long long price = (level - 1LL) * number(skillId, "upSprice") + number(skillId, "sprice");
-    return static_cast<int>(std::clamp<long long>(price, 0, std::numeric_limits<int>::max()));
-}
-
-int SkillUpLayer::maxLevelOf(int skillId)
-{
-    return number(skillId, "maxLevel");
 }
 
 void SkillUpLayer::extralInit()

@@ -21,10 +21,6 @@ public:
 
     void extralInit();
 
-    /// The stars that the next level costs from level `level`; never below 0.
-    static int priceOf(int skillId, int level);
-    static int maxLevelOf(int skillId);
-
 private:
     void createCancleBtton(platform::Sprite& page);
     void createIconBtn(platform::Sprite& page);

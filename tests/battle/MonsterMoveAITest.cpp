@@ -115,6 +115,10 @@ TEST_F(MonsterMoveAITest, AWalkerCarriedToItsEndWandersAmongTheLastFivePoints)
 
 TEST_F(MonsterMoveAITest, AnUnknownMoveTypeAndAPathTooShortAnswerWithinTheirPath)
 {
+    std::srand(0);
+    EXPECT_EQ(MonsterMoveAI::createWithPath(0, SCATTERED, false)->getBorthPos(), (Vec2{})) << "no path, no scatter";
+    EXPECT_THAT(takeWarnings(), testing::ElementsAre("getPathById miss!"));
+
     givePaths(2);
     EXPECT_EQ(MonsterMoveAI::createWithPath(0, 7, false)->getNextStepPos(), (Vec2{}));
 

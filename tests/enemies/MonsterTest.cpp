@@ -1,9 +1,12 @@
 #include "battle/Coin.h"
 #include "battle/FriendPlayer.h"
+#include "battle/Item.h"
+#include "enemies/FensuiEffect.h"
 #include "enemies/HitEffect.h"
 #include "platform/draw/DigitLabel.h"
 #include "tests/enemies/EnemiesTest.h"
 
+#include <algorithm>
 #include <array>
 
 using namespace platform;
@@ -227,6 +230,8 @@ TEST_F(MonsterTest, aWerewolfFrozenInItsOpeningPhaseWalksOnAtTheThaw)
     EXPECT_NEAR(distanceInASecond(werewolf), 0, 0.01f);
     advance(1.6);
     EXPECT_FALSE(werewolf->getLangrenState()) << "its change came while it was frozen";
+    EXPECT_EQ(werewolf->unitConf->moveSpeed,
+              static_cast<int>(static_cast<float>(row(MONSTER_WEREWOLF).moveSpeed) * 0.75f));
     EXPECT_TRUE(werewolf->getIceState());
     advance(1);
     EXPECT_FALSE(werewolf->getIceState());
@@ -376,4 +381,114 @@ TEST_F(MonsterTest, aPoisonCarrierWalksOutAndBackAndLeavesWithoutDying)
     EXPECT_EQ(MonsterContainer::getInstance()->getMonsterCount(), 0);
     EXPECT_TRUE(support::findAll<Coin>(layer).empty());
     EXPECT_NE(kept->getActionState(), ACTION_DEAD);
+}
+
+TEST_F(MonsterTest, aStalkerFadesHalfTheTimeItWalksAndShowsItselfForGoodAtTheAttackSpot)
+{
+    Monster* stalker = walker(row(MONSTER_STALKER), longRoad());
+    const auto faded = [&] { return stalker->getWudiState() && stalker->getSkeleton()->getOpacity() == 100; };
+    EXPECT_TRUE(faded());
+    advance(1.4);
+    EXPECT_TRUE(faded());
+    advance(0.2);
+    EXPECT_FALSE(stalker->getWudiState());
+    EXPECT_EQ(stalker->getSkeleton()->getOpacity(), 255);
+    advance(1.5);
+    EXPECT_TRUE(faded()) << "the cycle starts again";
+
+    stalker->lastMoveCallback();
+    advance(3);
+    EXPECT_FALSE(stalker->getWudiState());
+    EXPECT_EQ(stalker->getSkeleton()->getOpacity(), 255);
+}
+
+TEST_F(MonsterTest, aBomberBlowsItselfUpOnTheHeroAndTakesItsNeighboursWithItWhenKilled)
+{
+    MonsterUnitConf conf = row(MONSTER_BOMBER);
+    conf.moveSpeed = 400;
+    const PointList road{{500, 300}, {600, 300}};
+
+    const auto arriving = retain(walker(conf, road));
+    const float fullHp = heroHp();
+    ASSERT_TRUE(stepUntil([&] { return arriving->getParent() == nullptr; }, 5));
+    EXPECT_FLOAT_EQ(heroHp(), fullHp - arriving->getAttackH());
+    EXPECT_TRUE(support::findAll<Coin>(layer).empty()) << "it leaves without dying";
+
+    Monster* dying = walker(conf, road);
+    ASSERT_TRUE(stepUntil([&] { return dying->getPathEnd(); }, 5));
+    Monster* neighbour = spawn(plainRow(1000), dying->getPosition());
+    const float attack = dying->getAttackH();
+    const float hpBefore = heroHp();
+    dying->setCurrentHp(0);
+    ASSERT_TRUE(stepUntil([&] { return neighbour->getCurrentHp() < 1000; }, 5));
+    EXPECT_EQ(neighbour->getCurrentHp(), 1000 - static_cast<int>(attack));
+    EXPECT_FLOAT_EQ(heroHp(), hpBefore - attack) << "it had reached the end of its path";
+}
+
+TEST_F(MonsterTest, aShatteredMonsterVanishesAtOnceAndDiesInItsNextFrame)
+{
+    Monster* monster = spawn(plainRow());
+    monster->fensui();
+    EXPECT_FALSE(monster->isVisible());
+    EXPECT_NE(support::find<FensuiEffect>(tiledMap), nullptr);
+    step();
+    EXPECT_FALSE(MonsterContainer::getInstance()->hasMonster(monster));
+    EXPECT_EQ(support::findAll<Coin>(layer).size(), 5u);
+    EXPECT_EQ(audio().timesHeard("sound/enemy_die_10002.mp3"), 1);
+}
+
+TEST_F(MonsterTest, theDrawAtDeathDecidesTheItemAndAStrengthenedMonsterDropsMore)
+{
+    struct Case {
+        bool strengthened;
+        int roll;
+        const char* item;
+    };
+    for (const Case& c :
+         {Case{false, 5, "item/item_yaoji.png"}, Case{false, 6, "item/item_gongji.png"}, Case{false, 11, nullptr},
+          Case{true, 20, "item/item_yaoji.png"}, Case{true, 40, "item/item_gongji.png"}, Case{true, 41, nullptr}}) {
+        layer->removeAllChildren();
+        MonsterUnitConf conf = plainRow();
+        conf.coinDrop = 0; // the roll is then the death's first draw
+        Monster* monster = spawn(conf);
+        if (c.strengthened) {
+            monster->setStrenth();
+        }
+        unsigned seed = 1;
+        for (std::srand(seed); std::rand() % 100 != c.roll; std::srand(++seed)) {
+        }
+        monster->setCurrentHp(0);
+        std::srand(seed);
+        step();
+        const Node* item = support::find<Item>(layer);
+        const std::string dropped = item ? static_cast<const Sprite*>(item)->getPicture()->name : "none";
+        EXPECT_EQ(dropped, c.item ? c.item : "none") << "roll " << c.roll << (c.strengthened ? ", strengthened" : "");
+    }
+}
+
+TEST_F(MonsterTest, aHealerHealsOnItsTimerWhileItWalksAndWalksOnAfterEachPass)
+{
+    Monster* healer = walker(row(MONSTER_HEALER), longRoad());
+    Monster* wounded = spawn(plainRow(1000), {250, 300});
+    wounded->setCurrentHp(50);
+    ASSERT_TRUE(stepUntil([&] { return wounded->getCurrentHp() > 50; }, healer->unitConf->attackInterval + 2));
+    EXPECT_EQ(wounded->getCurrentHp(), 50 + static_cast<int>(healer->getAttackH()));
+    EXPECT_EQ(healer->getActionState(), ACTION_ATTACK) << "it stands still to heal";
+
+    ASSERT_TRUE(stepUntil([&] { return healer->getActionState() == ACTION_WALK; }, 3));
+    EXPECT_NEAR(distanceInASecond(healer), static_cast<float>(healer->unitConf->moveSpeed), 1) << "on along its road";
+}
+
+TEST_F(MonsterTest, aSlowStaysForGoodOnceThePathHasEnded)
+{
+    MapPath::getInstance()->laodLastPos({560, 300}, true);
+    MonsterUnitConf conf = row(kImp);
+    conf.moveSpeed = 200;
+    Monster* monster = walker(conf, {{400, 300}, {500, 300}});
+    monster->downSpeed();
+    ASSERT_TRUE(stepUntil([&] { return monster->getPathEnd(); }, 4));
+    advance(5);
+    EXPECT_EQ(monster->unitConf->moveSpeed, 100);
+    const auto slowLook = [](const Sprite* sprite) { return sprite->getPicture()->name.starts_with("90003_jiansu"); };
+    EXPECT_TRUE(std::ranges::any_of(support::findAll<Sprite>(monster), slowLook)) << "and so does its overlay";
 }
