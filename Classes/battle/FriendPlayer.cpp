@@ -175,6 +175,8 @@ void FriendPlayer::backOriginPos()
 {
     const float length = distance(getPosition(), originPos_);
     if (length <= kHomeReach) {
+        // Close enough to home: it stays where it is, even when it was on its way to the target it lost.
+        stopAction(kMoveTag);
         canSearch_ = true;
         return;
     }

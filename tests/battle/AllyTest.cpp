@@ -67,14 +67,23 @@ TEST_F(AllyTest, ItLetsGoOfATargetThatDiesOrLeavesTheFieldAndGoesHomeToSearchAga
     }
 }
 
-TEST_F(AllyTest, ATargetLostOnTheWayTurnsTheAllyStraightHome)
+TEST_F(AllyTest, ATargetLostOnTheWayTurnsTheAllyStraightHomeOrStopsItNearHome)
 {
-    Monster* target = addMonsterAt({190, 0});
-    step(30);
-    ASSERT_GT(ally->getPosition().x, kHome.x + 20) << "on its way";
-    target->setCurrentHp(0);
-    advance(3);
-    EXPECT_LT(distance(ally->getPosition(), kHome), 0.01f);
+    struct Case {
+        int steps;
+        float homeReach;
+    };
+    // Lost far from home, it walks back there; lost within 20 of home, it stays where it is.
+    for (const Case lost : {Case{30, 0.01f}, Case{3, 20}}) {
+        ally->setPosition(kHome);
+        Monster* target = addMonsterAt({190, 0});
+        step(lost.steps);
+        ASSERT_EQ(ally->getTarget(), target);
+        ASSERT_EQ(distance(ally->getPosition(), kHome) > 20, lost.steps == 30) << "on its way";
+        target->setCurrentHp(0);
+        advance(3);
+        EXPECT_LE(distance(ally->getPosition(), kHome), lost.homeReach) << "lost after " << lost.steps << " steps";
+    }
 }
 
 TEST_F(AllyTest, AtTheEndOfItsLifeItLeavesAndItsTargetWalksOn)
