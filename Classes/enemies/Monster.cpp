@@ -665,7 +665,7 @@ void Monster::ice()
         downSpeed();
         return;
     }
-    // A corpse frozen would never finish its death.
+    // A corpse is not frozen: its death plays on to its end.
     if (frozen_ || getActionState() == ACTION_DEAD) {
         return;
     }
