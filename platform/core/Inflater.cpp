@@ -1,11 +1,18 @@
 #include "platform/core/Inflater.h"
 
+#include <libdeflate.h>
 #include <zlib.h>
 
+#include <memory>
 #include <new>
 #include <stdexcept>
 
 namespace platform {
+namespace {
+
+constexpr auto kDamaged = "the compressed data is damaged or cut short";
+
+} // namespace
 
 Inflater::Inflater(std::string_view packed) : stream_(std::make_unique<z_stream>())
 {
@@ -30,7 +37,20 @@ void Inflater::read(std::span<std::uint8_t> out)
     stream_->avail_out = static_cast<uInt>(out.size());
     const int result = inflate(stream_.get(), Z_SYNC_FLUSH);
     if ((result != Z_OK && result != Z_STREAM_END) || stream_->avail_out != 0) {
-        throw std::runtime_error("the compressed data is damaged or cut short");
+        throw std::runtime_error(kDamaged);
+    }
+}
+
+void inflateWhole(std::string_view packed, std::span<std::uint8_t> out)
+{
+    const std::unique_ptr<libdeflate_decompressor, void (*)(libdeflate_decompressor*)> decompressor(
+        libdeflate_alloc_decompressor(), libdeflate_free_decompressor);
+    if (!decompressor) {
+        throw std::bad_alloc();
+    }
+    if (libdeflate_zlib_decompress(decompressor.get(), packed.data(), packed.size(), out.data(), out.size(), nullptr) !=
+        LIBDEFLATE_SUCCESS) {
+        throw std::runtime_error(kDamaged);
     }
 }
 

@@ -2,17 +2,19 @@
 
 #include "platform/draw/ImageReader.h"
 
+#include <utility>
+
 namespace platform {
 
 Image::Image(int width, int height) : width(width), height(height), pixels(offset(0, height)) {}
 
+Image::Image(int width, int height, std::vector<std::uint8_t> pixels)
+    : width(width), height(height), pixels(std::move(pixels))
+{}
+
 Image Image::decode(std::string_view file)
 {
-    const auto reader = ImageReader::open(file);
-    const Size size = reader->size();
-    Image image(static_cast<int>(size.width), static_cast<int>(size.height));
-    reader->read(image);
-    return image;
+    return ImageReader::open(file)->read();
 }
 
 Size Image::measure(std::string_view file)

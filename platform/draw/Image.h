@@ -15,6 +15,9 @@ struct Image {
     /// Transparent all over.
     Image(int width, int height);
 
+    /// Takes pixels of that size as they are.
+    Image(int width, int height, std::vector<std::uint8_t> pixels);
+
     /// Both take a PNG, a JPEG or a compressed PVR, and throw `std::runtime_error` if it is damaged.
     static Image decode(std::string_view file);
     static Size measure(std::string_view file);

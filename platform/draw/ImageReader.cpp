@@ -10,6 +10,8 @@
 #include <csetjmp>
 #include <cstdio>
 #include <stdexcept>
+#include <utility>
+#include <vector>
 
 // Needs <cstdio> before it.
 #include <jpeglib.h>
@@ -42,12 +44,14 @@ public:
 
     Size size() const override { return sizeOf(png_.width, png_.height); }
 
-    void read(Image& image) override
+    Image read() override
     {
+        Image image(static_cast<int>(png_.width), static_cast<int>(png_.height));
         image.opaque = (png_.format & PNG_FORMAT_FLAG_ALPHA) == 0;
         png_.format = PNG_FORMAT_RGBA;
         check(png_image_finish_read(&png_, nullptr, image.pixels.data(), 0, nullptr));
         premultiply(image);
+        return image;
     }
 
 private:
@@ -83,8 +87,9 @@ public:
 
     Size size() const override { return sizeOf(jpeg_.image_width, jpeg_.image_height); }
 
-    void read(Image& image) override
+    Image read() override
     {
+        Image image(static_cast<int>(jpeg_.image_width), static_cast<int>(jpeg_.image_height));
         image.opaque = true;
         jpeg_.out_color_space = JCS_EXT_RGBA;
         guarded([&] {
@@ -94,6 +99,7 @@ public:
                 jpeg_read_scanlines(&jpeg_, &row, 1);
             }
         });
+        return image;
     }
 
 private:
@@ -126,16 +132,25 @@ private:
 
 class PvrReader final : public ImageReader {
 public:
-    explicit PvrReader(std::string_view file) : inflater_(file) {}
+    explicit PvrReader(std::string_view file) : file_(file), inflater_(file) {}
 
     Size size() const override { return sizeOf(field(Width), field(Height)); }
 
-    void read(Image& image) override
+    /// The header has been read piece by piece. The whole stream is unpacked again in one go, which is much faster
+    /// for a large picture, and the header moved off the front of the pixels.
+    Image read() override
     {
-        inflater_.read(image.pixels);
+        const auto width = static_cast<int>(field(Width));
+        const auto height = static_cast<int>(field(Height));
+        const std::size_t headerBytes = header_.size() + field(MetadataBytes);
+        std::vector<std::uint8_t> bytes(headerBytes + static_cast<std::size_t>(width) * height * Image::kBytesPerPixel);
+        inflateWhole(file_, bytes);
+        bytes.erase(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(headerBytes));
+        Image image(width, height, std::move(bytes));
         if ((field(Flags) & kPremultipliedFlag) == 0) {
             premultiply(image);
         }
+        return image;
     }
 
 private:
@@ -160,6 +175,7 @@ private:
 
     std::uint32_t field(FieldOffset offset) const { return littleEndian(&header_[offset]); }
 
+    std::string_view file_;
     Inflater inflater_;
     std::array<std::uint8_t, 52> header_{};
 };

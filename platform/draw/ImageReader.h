@@ -22,8 +22,8 @@ public:
 
     virtual Size size() const = 0;
 
-    /// Once, into an image of that size.
-    virtual void read(Image& image) = 0;
+    /// Once.
+    virtual Image read() = 0;
 
 private:
     virtual void readHeader() = 0;

@@ -89,6 +89,18 @@ TEST_F(GraphicsTest, EveryFormatDecodesPremultipliedAndIsRefusedWhenCutShort)
     }
 }
 
+TEST_F(GraphicsTest, ACompressedPictureSkipsItsMetadataAndIsRefusedWhenDamagedWithin)
+{
+    const Image plain = Image::decode(quarteredPicture(8));
+    const Image annotated = Image::decode(quarteredPicture(8, std::string(20, '\x7f')));
+    EXPECT_EQ(annotated.size(), plain.size());
+    EXPECT_EQ(annotated.pixels, plain.pixels);
+
+    std::string damaged = quarteredPicture();
+    damaged[damaged.size() / 2] ^= 0x55;
+    EXPECT_THROW(Image::decode(damaged), std::runtime_error);
+}
+
 TEST_F(GraphicsTest, NeighboursOfOneTextureShareABatchAndAnOpaqueOneIsNotBlended)
 {
     const Picture ground = image("sheets/quarters.pvr.ccz");

@@ -23,11 +23,23 @@ inline std::string deflated(const std::string& bytes)
 }
 
 /// The file of a square picture: red and green above, blue and white below.
-inline std::string quarteredPicture(std::uint32_t side = 100)
+inline std::string quarteredPicture(std::uint32_t side = 100, const std::string& metadata = {})
 {
-    const std::array<std::uint32_t, 13> header{0x03525650, 2, 0x61626772, 0x08080808, 0, 0, side, side, 1, 1, 1, 1, 0};
+    const std::array<std::uint32_t, 13> header{0x03525650,
+                                               2,
+                                               0x61626772,
+                                               0x08080808,
+                                               0,
+                                               0,
+                                               side,
+                                               side,
+                                               1,
+                                               1,
+                                               1,
+                                               1,
+                                               static_cast<std::uint32_t>(metadata.size())};
     const std::array quarters{kRed, kGreen, kBlue, platform::kWhite};
-    std::string bytes(reinterpret_cast<const char*>(header.data()), sizeof header);
+    std::string bytes = std::string(reinterpret_cast<const char*>(header.data()), sizeof header) + metadata;
     for (std::uint32_t y = 0; y < side; ++y) {
         for (std::uint32_t x = 0; x < side; ++x) {
             bytes.append(reinterpret_cast<const char*>(&quarters[y * 2 / side * 2 + x * 2 / side]), 4);
