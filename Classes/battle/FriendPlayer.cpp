@@ -123,11 +123,14 @@ void FriendPlayer::nearByTarget()
     const bool fromRight = getPosition().x >= targetPosition.x;
     const float beside = fromRight ? kStandBeside : -kStandBeside;
     skeleton->setScaleX(fromRight ? -1 : 1);
+    walkTo(targetPosition + Vec2{beside + spread, spread}, length, [this] { nearbyEndCallBack(); });
+}
+
+void FriendPlayer::walkTo(Vec2 destination, float length, std::function<void()> arrival)
+{
     walk();
     stopAction(kMoveTag);
-    run(act::sequence(act::moveTo(length / kWalkSpeed, targetPosition + Vec2{beside + spread, spread}),
-                      act::call([this] { nearbyEndCallBack(); })),
-        kMoveTag);
+    run(act::sequence(act::moveTo(length / kWalkSpeed, destination), act::call(std::move(arrival))), kMoveTag);
 }
 
 void FriendPlayer::nearbyEndCallBack()
@@ -176,9 +179,7 @@ void FriendPlayer::backOriginPos()
         return;
     }
     skeleton->setScaleX(getPosition().x >= originPos_.x ? -1 : 1);
-    walk();
-    stopAction(kMoveTag);
-    run(act::sequence(act::moveTo(length / kWalkSpeed, originPos_), act::call([this] { backCallback(); })), kMoveTag);
+    walkTo(originPos_, length, [this] { backCallback(); });
 }
 
 void FriendPlayer::backCallback()

@@ -3,6 +3,7 @@
 #include "enemies/MonsterBase.h"
 #include "services/FriendPlayerConf.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -29,6 +30,9 @@ private:
     Monster* findTarget() const;
     void nearByTarget();
     void nearbyEndCallBack();
+    /// Walks there in a straight line at the ally's speed, taking as long as the length says; a new walk replaces
+    /// the one under way.
+    void walkTo(platform::Vec2 destination, float length, std::function<void()> arrival);
     void updateAttack();
     void animationComplete(const std::string& name);
     void attackAnimationComplete();

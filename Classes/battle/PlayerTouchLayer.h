@@ -2,8 +2,6 @@
 
 #include "platform/scene/Layer.h"
 
-#include <string>
-
 namespace platform {
 class Sprite;
 class TileMap;

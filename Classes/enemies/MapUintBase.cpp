@@ -202,16 +202,21 @@ void MapUintBase::checkMonsterInRang(float /*seconds*/)
     if (!standbyReached_) {
         return;
     }
-    const auto& monsters = MonsterContainer::getInstance()->getAllMonsterVec();
-    const bool near = std::ranges::any_of(monsters, [this](const Monster* monster) {
-        return monster && distance(monster->getPosition(), getPosition()) <= kHandReach;
-    });
-    if (near) {
+    if (firstMonsterWithin(kHandReach)) {
         if (tutorialPending_) {
             tutorialHand_->setVisible(true);
         }
         cancel<&MapUintBase::checkMonsterInRang>();
     }
+}
+
+Monster* MapUintBase::firstMonsterWithin(float reach) const
+{
+    const auto monsters = MonsterContainer::getInstance()->getAllMonsterVec();
+    const auto found = std::ranges::find_if(monsters, [this, reach](const Monster* monster) {
+        return monster && distance(monster->getPosition(), getPosition()) <= reach;
+    });
+    return found == monsters.end() ? nullptr : *found;
 }
 
 void MapUintBase::endTutorial()

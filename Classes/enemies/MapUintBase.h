@@ -9,6 +9,7 @@ namespace platform {
 class SkeletonAnimation;
 } // namespace platform
 
+class Monster;
 class PointingHand;
 
 /// The steps of a map unit's cycle, each named after the animation it plays.
@@ -106,6 +107,9 @@ protected:
 
     /// Once the unit has struck, its tutorial is done and the hand goes.
     void endTutorial();
+
+    /// The first monster of the registry within the reach of the unit, or none.
+    Monster* firstMonsterWithin(float reach) const;
 
     platform::SkeletonAnimation& skeleton() const { return *skeleton_; }
     platform::Rect bodyRect() const { return bodyRect_; }

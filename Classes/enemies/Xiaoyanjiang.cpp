@@ -1,15 +1,11 @@
 #include "enemies/Xiaoyanjiang.h"
 
-#include "battle/MonsterContainer.h"
-#include "enemies/Monster.h"
 #include "enemies/Xiaoyanqiu.h"
 #include "platform/tilemap/TileMap.h"
 #include "services/Depths.h"
 #include "services/GameData.h"
 #include "services/Ids.h"
 #include "services/NodeFactory.h"
-
-#include <algorithm>
 
 using namespace platform;
 
@@ -36,11 +32,7 @@ void Xiaoyanjiang::extralInit()
 
 Monster* Xiaoyanjiang::findTagert() const
 {
-    const auto& monsters = MonsterContainer::getInstance()->getAllMonsterVec();
-    const auto found = std::ranges::find_if(monsters, [this](const Monster* monster) {
-        return monster && distance(monster->getPosition(), getPosition()) <= kReach;
-    });
-    return found == monsters.end() ? nullptr : *found;
+    return firstMonsterWithin(kReach);
 }
 
 void Xiaoyanjiang::attackCallBack()

@@ -5,6 +5,10 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cstdio>
 
 namespace platform {
 namespace {
@@ -28,6 +32,27 @@ std::optional<std::string> locate(const Files& files, std::string_view path)
     return location;
 }
 
+/// Without a sound card the system's sound library prints its own complaints on standard error while a device is
+/// sought; they would read as a fault. Whether a device was found goes to the game's log instead.
+bool openDeviceQuietly()
+{
+    std::fflush(stderr);
+    const int saved = dup(STDERR_FILENO);
+    const int quiet = open("/dev/null", O_WRONLY | O_CLOEXEC);
+    const bool silenced = saved >= 0 && quiet >= 0 && dup2(quiet, STDERR_FILENO) >= 0;
+    const bool opened = Mix_OpenAudio(kSampleRate, AUDIO_S16SYS, kStereo, kBufferSamples) == 0;
+    if (silenced) {
+        std::fflush(stderr);
+        dup2(saved, STDERR_FILENO);
+    }
+    for (const int descriptor : {saved, quiet}) {
+        if (descriptor >= 0) {
+            close(descriptor);
+        }
+    }
+    return opened;
+}
+
 void reportUnplayable(std::string_view path)
 {
     log::missing("sound", std::string(path).append(" (").append(Mix_GetError()).append(")"));
@@ -40,8 +65,7 @@ struct SdlAudio::Music {
     std::unique_ptr<Mix_Music, decltype(&Mix_FreeMusic)> stream{nullptr, Mix_FreeMusic};
 };
 
-SdlAudio::SdlAudio(const Files& files)
-    : files_(files), hasDevice_(Mix_OpenAudio(kSampleRate, AUDIO_S16SYS, kStereo, kBufferSamples) == 0)
+SdlAudio::SdlAudio(const Files& files) : files_(files), hasDevice_(openDeviceQuietly())
 {
     if (hasDevice_) {
         Mix_AllocateChannels(kVoices);

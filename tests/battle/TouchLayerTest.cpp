@@ -292,6 +292,7 @@ TEST_F(TouchLayerTest, TheTitanButtonsSelectOnlyOwnedTitansAndTheHintEndsOnlyIfI
     start();
     EXPECT_EQ(support::findPicture("common/tip_bg2.png"), nullptr);
     select(ROLE_GIANT);
+    EXPECT_NE(support::findPicture("90001_tx_1.png"), nullptr) << "the selected titan keeps its glow";
     EXPECT_TRUE(PlayerDateCenter::getInstance()->getTutorial(TUTORIAL_ROLE_SELECT)) << "unseen, still to come";
     select(ROLE_LAVA);
     EXPECT_EQ(party.getCurrentRoleId(), ROLE_GIANT) << "locked";

@@ -338,6 +338,50 @@ TEST_F(MapUnitTest, EachSeedTakesAMonsterItsOwnFlowerHasNotMarkedOrFallsOnItsSpo
     EXPECT_EQ(near->getMJinglingHua(), other) << "another flower's mark is no bar";
 }
 
+TEST_F(MapUnitTest, ASeedHurtsItsTargetWhereverItIsWithinReachAndOtherwiseLeavesItMarked)
+{
+    JinglingHua* flower = place<JinglingHua>({400, 300});
+    Monster* runaway = monsterAt({420, 330});
+    Monster* fallen = monsterAt({380, 330});
+    const int runawayHp = runaway->getCurrentHp();
+    const int fallenHp = fallen->getCurrentHp();
+
+    flower->attackCallBack();
+    ASSERT_EQ(fallen->getMJinglingHua(), flower);
+    runaway->setPosition({720, 330});
+    MonsterContainer::getInstance()->removeMonster(fallen);
+    const auto keepFallen = retain(fallen);
+    fallen->removeFromParent();
+    advance(0.5 + kStepSeconds);
+    EXPECT_EQ(runaway->getCurrentHp(), runawayHp) << "too far from where its seed fell";
+    EXPECT_TRUE(runaway->getSign());
+    EXPECT_EQ(fallen->getCurrentHp(), static_cast<int>(fallenHp - fallen->getMaxHp() * 0.8f))
+        << "measured and hurt though it has left the field";
+
+    // Still marked, so this flower's next seeds pass it by.
+    runaway->setPosition({420, 330});
+    flower->attackCallBack();
+    advance(0.5 + kStepSeconds);
+    EXPECT_EQ(runaway->getCurrentHp(), runawayHp);
+}
+
+TEST_F(MapUnitTest, TheRollingStoneCrushesWhatLiesInItsPathAndLeavesItInSight)
+{
+    Guanshi* stone = place<Guanshi>({400, 300});
+    const Rect path = stone->getAttackBox();
+    Monster* crushed = monsterAt(path.center());
+    Monster* boss = monsterAt(path.center(), MTYPE_BOSS_MELEE);
+    Monster* aside = monsterAt(path.center() + Vec2{0, path.height + 200});
+    const int bossHp = boss->getCurrentHp();
+    const int asideHp = aside->getCurrentHp();
+
+    stone->attackCallBack();
+    EXPECT_LE(crushed->getCurrentHp(), 0);
+    EXPECT_TRUE(crushed->isVisible());
+    EXPECT_EQ(boss->getCurrentHp(), static_cast<int>(bossHp - boss->getMaxHp() * 0.02f));
+    EXPECT_EQ(aside->getCurrentHp(), asideHp);
+}
+
 TEST_F(MapUnitTest, TheSmallLavaBallBurstsWhereItsTargetStoodOrBesideThePool)
 {
     Xiaoyanjiang* pool = place<Xiaoyanjiang>({400, 300});

@@ -6,6 +6,7 @@
 #include "platform/draw/DigitLabel.h"
 #include "tests/enemies/EnemiesTest.h"
 
+#include <algorithm>
 #include <array>
 
 using namespace platform;
@@ -476,4 +477,18 @@ TEST_F(MonsterTest, aHealerHealsOnItsTimerWhileItWalksAndWalksOnAfterEachPass)
 
     ASSERT_TRUE(stepUntil([&] { return healer->getActionState() == ACTION_WALK; }, 3));
     EXPECT_NEAR(distanceInASecond(healer), static_cast<float>(healer->unitConf->moveSpeed), 1) << "on along its road";
+}
+
+TEST_F(MonsterTest, aSlowStaysForGoodOnceThePathHasEnded)
+{
+    MapPath::getInstance()->laodLastPos({560, 300}, true);
+    MonsterUnitConf conf = row(kImp);
+    conf.moveSpeed = 200;
+    Monster* monster = walker(conf, {{400, 300}, {500, 300}});
+    monster->downSpeed();
+    ASSERT_TRUE(stepUntil([&] { return monster->getPathEnd(); }, 4));
+    advance(5);
+    EXPECT_EQ(monster->unitConf->moveSpeed, 100);
+    const auto slowLook = [](const Sprite* sprite) { return sprite->getPicture()->name.starts_with("90003_jiansu"); };
+    EXPECT_TRUE(std::ranges::any_of(support::findAll<Sprite>(monster), slowLook)) << "and so does its overlay";
 }
