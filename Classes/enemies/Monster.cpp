@@ -306,7 +306,7 @@ void Monster::moveToNextPos()
     const bool facesLeft = target.x - getPosition().x < 0;
     setdirection(facesLeft);
     skeleton->setScaleX(facesLeft ? monsterScale_ : -monsterScale_);
-    startStep(target, stepSeconds(getPosition(), target), [this] { moveToNextPos(); });
+    startStep(target, stepSeconds(target), [this] { moveToNextPos(); });
 }
 
 bool Monster::mayStep() const
@@ -665,7 +665,7 @@ void Monster::ice()
         downSpeed();
         return;
     }
-    // A corpse frozen would never finish its death.
+    // A corpse is not frozen: its death plays on to its end.
     if (frozen_ || getActionState() == ACTION_DEAD) {
         return;
     }

@@ -15,6 +15,7 @@ namespace {
 
 constexpr Size kDesignSize{1408, 768};
 constexpr float kFrameSeconds = 1.0f / 60;
+constexpr auto kFirstPicture = "story/story.png";
 
 int dayOfYear()
 {
@@ -31,6 +32,10 @@ std::unique_ptr<Application> gameMain()
 
 AppDelegate::AppDelegate()
 {
+    // The story's page is the first picture and by far the largest: it is decoded while the window opens.
+    if (!stage().display().isOpen()) {
+        stage().graphics().prefetch(kFirstPicture);
+    }
     saveDailyDengLuTime();
 }
 

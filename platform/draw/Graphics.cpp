@@ -7,6 +7,7 @@
 #include "platform/draw/Font.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 namespace platform {
 
@@ -51,9 +52,43 @@ Picture Graphics::loadImage(std::string_view path)
 
 std::shared_ptr<Texture> Graphics::loadTexture(std::string_view path)
 {
-    std::shared_ptr<Texture> texture;
+    std::shared_ptr<Texture> texture = takePrefetched(path);
+    if (texture) {
+        return texture;
+    }
     files_.parseOptional("picture", path, [&](std::string_view bytes) { texture = display_.loadTexture(bytes); });
     return texture;
+}
+
+void Graphics::prefetch(std::string_view path)
+{
+    prefetched_.emplace(path, std::async(std::launch::async, [this, name = std::string(path)] {
+                            std::optional<Image> image;
+                            try {
+                                if (const auto bytes = files_.read(name)) {
+                                    image = Image::decode(*bytes);
+                                }
+                            } catch (const std::runtime_error&) {
+                                // Read again by the load, which tells what is wrong.
+                            }
+                            return image;
+                        }));
+}
+
+std::shared_ptr<Texture> Graphics::takePrefetched(std::string_view path)
+{
+    const auto found = prefetched_.find(path);
+    if (found == prefetched_.end()) {
+        return nullptr;
+    }
+    const std::optional<Image> image = found->second.get();
+    prefetched_.erase(found);
+    try {
+        return image ? display_.createTexture(*image) : nullptr;
+    } catch (const std::runtime_error&) {
+        // The load from the file fails again, and is told.
+        return nullptr;
+    }
 }
 
 void Graphics::setFont(std::string_view path)

@@ -1,10 +1,13 @@
 #pragma once
 
 #include "platform/draw/AssetCache.h"
+#include "platform/draw/Image.h"
 #include "platform/draw/SpriteFrame.h"
 
+#include <future>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -37,6 +40,10 @@ public:
     /// Null, and logged, if the file is missing or damaged.
     std::shared_ptr<Texture> loadTexture(std::string_view path);
 
+    /// Decodes a picture on a thread of its own, for the next `loadTexture` of it to take up: the first screen's
+    /// picture can thus be read while the window opens. What goes wrong there is told when it is loaded.
+    void prefetch(std::string_view path);
+
     /// The font of all labels. The game ends if it cannot be read.
     void setFont(std::string_view path);
     Font& font();
@@ -53,6 +60,7 @@ private:
     };
 
     Frames readSheet(std::string_view plist);
+    std::shared_ptr<Texture> takePrefetched(std::string_view path);
 
     Display& display_;
     const Files& files_;
@@ -60,6 +68,7 @@ private:
     AssetCache<SpriteFrame> images_;
     AssetCache<SkeletonAsset> skeletons_;
     std::unique_ptr<Font> font_;
+    std::map<std::string, std::future<std::optional<Image>>, std::less<>> prefetched_;
 };
 
 } // namespace platform

@@ -164,7 +164,8 @@ TEST_F(MonsterTest, aMonsterTakesOneStepAtATime)
 {
     const float speed = static_cast<float>(row(kImp).moveSpeed);
 
-    Monster* released = walker(row(kImp), longRoad());
+    // Skipping the waypoint at the corner would send it off at a slant, slower along x.
+    Monster* released = walker(row(kImp), {{100, 300}, {2100, 300}, {2100, 6300}});
     const auto first = ally(released->getPosition());
     const auto second = ally(released->getPosition());
     released->setTarget(first.get());
@@ -182,14 +183,21 @@ TEST_F(MonsterTest, aMonsterTakesOneStepAtATime)
     ASSERT_TRUE(stepUntil([&] { return hurtWhileSlowed->getActionState() == ACTION_WALK; }, 3));
     EXPECT_NEAR(distanceInASecond(hurtWhileSlowed), speed, 1) << "a slow ending during the hurt";
 
+    Monster* frozen = walker(row(kImp), longRoad());
+    frozen->ice();
+    frozen->holdOn();
+    EXPECT_NEAR(distanceInASecond(frozen), 0, 0.01f) << "the end of a hold on a frozen monster";
+
+    // Measured over the whole span: its attack timer stops any step it might have started.
     Monster* blocked = walker(row(kImp), longRoad());
     const auto guard = ally(blocked->getPosition());
     blocked->setTarget(guard.get());
     blocked->meetWithResistance();
+    const Vec2 stood = blocked->getPosition();
     blocked->holdOn();
     blocked->downSpeed();
     advance(6);
-    EXPECT_NEAR(distanceInASecond(blocked), 0, 0.01f) << "the end of a hold or a slow";
+    EXPECT_NEAR(blocked->getPosition().x, stood.x, 0.01f) << "the end of a hold or a slow";
 }
 
 TEST_F(MonsterTest, aLethalHitStandsAgainstAHealInTheSameFrame)
@@ -205,6 +213,8 @@ TEST_F(MonsterTest, aLethalHitStandsAgainstAHealInTheSameFrame)
     step();
     EXPECT_FALSE(MonsterContainer::getInstance()->hasMonster(monster));
     EXPECT_EQ(MonsterContainer::getInstance()->getMonsterCount(), 0);
+    monster->ice();
+    EXPECT_EQ(overlays(monster), 0) << "a corpse is not frozen";
     EXPECT_TRUE(stepUntil([&] { return kept->getParent() == nullptr; }, 10)) << "the corpse fades out and goes";
 }
 

@@ -73,6 +73,22 @@ TEST_F(GraphicsTest, WhatIsMissingIsLoggedOnceAndShowsNothing)
                                             "missing frame: absent.png", "missing sheet: absent.plist"));
 }
 
+TEST_F(GraphicsTest, APrefetchedPictureIsTakenUpOnceAndItsDamageIsStillTold)
+{
+    writeAsset("damaged.png", "\x89PNG and no more");
+    for (const auto* path : {"sheets/quarters.pvr.ccz", "damaged.png", "absent.png"}) {
+        graphics.prefetch(path);
+    }
+    const auto texture = graphics.loadTexture("sheets/quarters.pvr.ccz");
+    ASSERT_TRUE(texture);
+    EXPECT_EQ(texture->size(), (Size{100, 100}));
+    EXPECT_NE(graphics.loadTexture("sheets/quarters.pvr.ccz"), texture);
+    EXPECT_FALSE(graphics.loadTexture("damaged.png"));
+    EXPECT_FALSE(graphics.loadTexture("absent.png"));
+    EXPECT_THAT(takeWarnings(),
+                ElementsAre(StartsWith("missing picture: damaged.png ("), "missing picture: absent.png"));
+}
+
 TEST_F(GraphicsTest, EveryFormatDecodesPremultipliedAndIsRefusedWhenCutShort)
 {
     for (const std::string path : {"newUI/menu_bg.jpg", "common/combos_num.png", "sheets/quarters.pvr.ccz"}) {
