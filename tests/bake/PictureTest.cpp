@@ -22,12 +22,12 @@ using Pictures = Workshop;
 
 TEST_F(Pictures, BorrowedElementsKeepTheirOwnIdsAndStyles)
 {
-    write("art/shared/inner.css", "/* a { comment } */ .coat { fill: #00f }");
-    write("art/shared/style.css", "@import 'inner.css';");
-    draw("shared/palette.svg", "<linearGradient id='paint'><stop stop-color='#0f0'/></linearGradient>");
+    write("art/house/inner.css", "/* a { comment } */ .coat { fill: #00f }");
+    write("art/house/style.css", "@import 'inner.css';");
+    draw("house/palette.svg", "<linearGradient id='paint'><stop stop-color='#0f0'/></linearGradient>");
     draw("parts/knight.svg",
-         R"x(<style>@import url(../shared/style.css); rect { opacity: 1 } path { opacity: 0 }</style>
-        <linearGradient id="paint" xlink:href="../shared/palette.svg#paint"/>
+         R"x(<style>@import url(../house/style.css); rect { opacity: 1 } path { opacity: 0 }</style>
+        <linearGradient id="paint" xlink:href="../house/palette.svg#paint"/>
         <g id="body"><rect class="coat" width="1" height="1"/><rect x="1" fill="url(#paint)" width="1" height="1"/></g>
         <svg id="icon" data-picture="icon.png" width="1" height="1"/>)x");
     draw("ui/page.svg", R"x(<style>.coat { fill: url(#paint) } rect { opacity: 0 }</style>
