@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <array>
+#include <string_view>
 
 namespace bake {
 namespace {
@@ -65,17 +66,54 @@ std::string deflated(const std::string& bytes)
     return packed;
 }
 
-std::string pngBytes(const Image& image)
+void appendWord(std::string& bytes, std::uint32_t word)
 {
-    std::string bytes;
-    const auto append = [](void* target, const unsigned char* data, unsigned size) {
-        static_cast<std::string*>(target)->append(reinterpret_cast<const char*>(data), size);
-        return CAIRO_STATUS_SUCCESS;
-    };
-    if (cairo_surface_write_to_png_stream(image.surface().get(), append, &bytes) != CAIRO_STATUS_SUCCESS) {
-        throw std::runtime_error("cannot encode the PNG");
+    for (const int shift : {24, 16, 8, 0}) {
+        bytes += static_cast<char>(word >> shift);
     }
-    return bytes;
+}
+
+void appendChunk(std::string& png, std::string_view type, const std::string& data)
+{
+    appendWord(png, static_cast<std::uint32_t>(data.size()));
+    const std::string typed = std::string(type) + data;
+    png += typed;
+    appendWord(png, crc32(0, reinterpret_cast<const Bytef*>(typed.data()), typed.size()));
+}
+
+/// Straight-alpha RGBA rows, each without a filter: the painted pictures pack smaller that way than with the adaptive
+/// filters, and they unpack in half the time, which the game feels at every screen it opens.
+std::string pngBytes(int width, int height, const std::vector<std::uint32_t>& pixels)
+{
+    constexpr unsigned char kBitDepth = 8;
+    constexpr unsigned char kColourRgba = 6;
+    constexpr char kNoFilter = 0;
+    constexpr std::uint32_t kFull = 255;
+    std::string rows;
+    rows.reserve(pixels.size() * kChannels + height);
+    for (int y = 0; y < height; ++y) {
+        rows += kNoFilter;
+        for (int x = 0; x < width; ++x) {
+            const std::uint32_t pixel = pixels[y * width + x];
+            const std::uint32_t alpha = pixel >> 24;
+            for (const int shift : {16, 8, 0}) {
+                const std::uint32_t premultiplied = (pixel >> shift) & kFull;
+                const std::uint32_t straight = alpha == 0 ? 0 : (premultiplied * kFull + alpha / 2) / alpha;
+                rows += static_cast<char>(std::min(straight, kFull));
+            }
+            rows += static_cast<char>(alpha);
+        }
+    }
+    std::string header;
+    appendWord(header, width);
+    appendWord(header, height);
+    // Then compression, filtering and interlace, all of the one kind there is, or none.
+    header += std::string{static_cast<char>(kBitDepth), static_cast<char>(kColourRgba), 0, 0, 0};
+    std::string png = "\x89PNG\r\n\x1a\n";
+    appendChunk(png, "IHDR", header);
+    appendChunk(png, "IDAT", deflated(rows));
+    appendChunk(png, "IEND", "");
+    return png;
 }
 
 std::string jpegBytes(const std::string& rgba, int width, int height)
@@ -137,7 +175,7 @@ void Image::save(const std::filesystem::path& file) const
 {
     const std::string name = file.filename().string();
     if (name.ends_with(".png")) {
-        writeFile(file, pngBytes(*this));
+        writeFile(file, pngBytes(width_, height_, pixels_));
     } else if (name.ends_with(".jpg")) {
         writeFile(file, jpegBytes(rgbaBytes(pixels_), width_, height_));
     } else if (name.ends_with(".pvr.ccz")) {
