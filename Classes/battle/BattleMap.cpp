@@ -45,10 +45,14 @@ std::shared_ptr<BattleMap> BattleMap::create()
     return makeNode<BattleMap>();
 }
 
+std::string BattleMap::mapFile(int level)
+{
+    return format("map/map_%d.tmx", level);
+}
+
 void BattleMap::extralInit()
 {
-    const int level = PlayerDateCenter::getInstance()->getCurrentSelectLevel();
-    auto map = TileMap::create(format("map/map_%d.tmx", level));
+    auto map = TileMap::create(mapFile(PlayerDateCenter::getInstance()->getCurrentSelectLevel()));
     map->setAnchor({0.5f, 0.5f});
     tiledMap = addChild(std::move(map), visibleSize().center(), 0);
 

@@ -15,6 +15,9 @@ public:
     static std::shared_ptr<BattleMap> create();
     void extralInit();
 
+    /// The TMX file of a level.
+    static std::string mapFile(int level);
+
     platform::TileMap* getTiledMap() const { return tiledMap; }
 
     /// Where the hero stands; (0, 0) on a map that does not say.

@@ -1,11 +1,14 @@
 #include "battle/ProgressLayer.h"
 
 #include "platform/audio/Audio.h"
+#include "platform/draw/Graphics.h"
 #include "platform/draw/ProgressBar.h"
 #include "platform/scene/Stage.h"
 #include "platform/skeleton/SkeletonAnimation.h"
 #include "services/AnimationManager.h"
 #include "services/NodeFactory.h"
+#include "services/PlayerDateCenter.h"
+#include "services/ResourceManager.h"
 #include "services/SceneManager.h"
 
 #include <array>
@@ -71,6 +74,7 @@ void ProgressLayer::extralInit()
     bar->setPercentage(kStartPercent);
     loadingBar_ = addChild(std::move(bar), {visibleSize().width / 2, kBarY});
     createMonster();
+    ResourceManager::getInstance()->prefetchBattleResource(PlayerDateCenter::getInstance()->getCurrentSelectLevel());
     every<&ProgressLayer::loadStep>(kLoadStepSeconds);
 }
 
@@ -97,6 +101,7 @@ void ProgressLayer::attack()
 void ProgressLayer::loadStep()
 {
     stage().audio().preloadEffect(kSoundEffects[loadIndex]);
+    stage().graphics().uploadPrefetched();
     loadingBar_->setPercentage(static_cast<float>(loadIndex) / kSoundEffects.size() * 100);
     ++loadIndex;
     if (loadIndex == std::ssize(kSoundEffects)) {

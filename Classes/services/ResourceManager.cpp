@@ -1,7 +1,9 @@
 #include "services/ResourceManager.h"
 
+#include "battle/BattleMap.h"
 #include "platform/draw/Graphics.h"
 #include "platform/scene/Stage.h"
+#include "platform/tilemap/TileMap.h"
 #include "services/GameData.h"
 
 #include <array>
@@ -34,4 +36,12 @@ void ResourceManager::loadSpritePlistFile()
     for (const char* sheet : kBattleSheets) {
         graphics.loadSheet(sheet);
     }
+}
+
+void ResourceManager::prefetchBattleResource(int level)
+{
+    for (const char* sheet : kBattleSheets) {
+        platform::stage().graphics().prefetchSheet(sheet);
+    }
+    platform::TileMap::prefetch(BattleMap::mapFile(level));
 }

@@ -8,4 +8,7 @@ public:
     void loadAllResource();
     void laodConfig();
     void loadSpritePlistFile();
+
+    /// Starts decoding the pictures of the sheets and of the level's map, for the battle to find them ready.
+    void prefetchBattleResource(int level);
 };

@@ -6,12 +6,27 @@
 #include "platform/draw/Display.h"
 #include "platform/draw/Font.h"
 
+#include <malloc.h>
+
 #include <algorithm>
+#include <chrono>
 #include <stdexcept>
 
 namespace platform {
 
-Graphics::Graphics(Display& display, const Files& files) : display_(display), files_(files) {}
+namespace {
+
+/// The allocator's own first threshold, which it raises after each large block freed.
+constexpr int kLargestHeapBlock = 128 * 1024;
+
+} // namespace
+
+Graphics::Graphics(Display& display, const Files& files) : display_(display), files_(files)
+{
+    // Pictures are decoded into large blocks, freed once they are textures. Held to its first threshold, the allocator
+    // gives each back to the system at once, instead of keeping it in a heap where the next, larger one cannot go.
+    mallopt(M_MMAP_THRESHOLD, kLargestHeapBlock);
+}
 
 Graphics::~Graphics() = default;
 
@@ -62,33 +77,87 @@ std::shared_ptr<Texture> Graphics::loadTexture(std::string_view path)
 
 void Graphics::prefetch(std::string_view path)
 {
-    prefetched_.emplace(path, std::async(std::launch::async, [this, name = std::string(path)] {
-                            std::optional<Image> image;
-                            try {
-                                if (const auto bytes = files_.read(name)) {
-                                    image = Image::decode(*bytes);
-                                }
-                            } catch (const std::runtime_error&) {
-                                // Read again by the load, which tells what is wrong.
-                            }
-                            return image;
-                        }));
+    if (path == decoding_ || std::ranges::find(waiting_, path) != waiting_.end() || uploaded_.contains(path)) {
+        return;
+    }
+    waiting_.emplace_back(path);
+    if (decoding_.empty()) {
+        decodeNext();
+    }
+}
+
+void Graphics::prefetchSheet(std::string_view plist)
+{
+    try {
+        if (const auto bytes = files_.read(plist)) {
+            prefetch(Files::beside(plist, PropertyList::parse(*bytes).at("texture").text()));
+        }
+    } catch (const std::runtime_error&) {
+        // Told when the sheet is loaded.
+    }
+}
+
+bool Graphics::uploadPrefetched()
+{
+    if (!decoding_.empty() && decoded_.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
+        std::string path = decoding_;
+        if (auto texture = finishDecoding()) {
+            uploaded_.emplace(std::move(path), std::move(texture));
+        }
+    }
+    return !decoding_.empty();
 }
 
 std::shared_ptr<Texture> Graphics::takePrefetched(std::string_view path)
 {
-    const auto found = prefetched_.find(path);
-    if (found == prefetched_.end()) {
-        return nullptr;
+    if (const auto uploaded = uploaded_.find(path); uploaded != uploaded_.end()) {
+        std::shared_ptr<Texture> texture = std::move(uploaded->second);
+        uploaded_.erase(uploaded);
+        return texture;
     }
-    const std::optional<Image> image = found->second.get();
-    prefetched_.erase(found);
-    try {
-        return image ? display_.createTexture(*image) : nullptr;
-    } catch (const std::runtime_error&) {
-        // The load from the file fails again, and is told.
-        return nullptr;
+    if (path == decoding_) {
+        return finishDecoding();
     }
+    // Not begun: it is loaded as any other.
+    if (const auto waiting = std::ranges::find(waiting_, path); waiting != waiting_.end()) {
+        waiting_.erase(waiting);
+    }
+    return nullptr;
+}
+
+void Graphics::decodeNext()
+{
+    decoding_.clear();
+    if (waiting_.empty()) {
+        return;
+    }
+    decoding_ = std::move(waiting_.front());
+    waiting_.pop_front();
+    decoded_ = std::async(std::launch::async, [this, path = decoding_] {
+        std::optional<Image> image;
+        try {
+            if (const auto bytes = files_.read(path)) {
+                image = Image::decode(*bytes);
+            }
+        } catch (const std::runtime_error&) {
+            // Read again by the load, which tells what is wrong.
+        }
+        return image;
+    });
+}
+
+std::shared_ptr<Texture> Graphics::finishDecoding()
+{
+    std::shared_ptr<Texture> texture;
+    if (const std::optional<Image> image = decoded_.get()) {
+        try {
+            texture = display_.createTexture(*image);
+        } catch (const std::runtime_error&) {
+            // The load from the file fails again, and is told.
+        }
+    }
+    decodeNext();
+    return texture;
 }
 
 void Graphics::setFont(std::string_view path)

@@ -4,6 +4,7 @@
 #include "platform/draw/Image.h"
 #include "platform/draw/SpriteFrame.h"
 
+#include <deque>
 #include <future>
 #include <map>
 #include <memory>
@@ -41,8 +42,17 @@ public:
     std::shared_ptr<Texture> loadTexture(std::string_view path);
 
     /// Decodes a picture on a thread of its own, for the next `loadTexture` of it to take up: the first screen's
-    /// picture can thus be read while the window opens. What goes wrong there is told when it is loaded.
+    /// picture can thus be read while the window opens. What goes wrong there is told when it is loaded. One picture
+    /// is decoded at a time, the others wait their turn, so that no more than one lies decoded in memory.
     void prefetch(std::string_view path);
+
+    /// Prefetches the picture of a sheet, which a sheet missing or damaged leaves alone.
+    void prefetchSheet(std::string_view plist);
+
+    /// Makes a texture at once of the prefetched picture if it is decoded by now, so that loading it later costs
+    /// nothing, and starts on the next: a loading screen calls it between its frames. Answers whether pictures are
+    /// still to be decoded.
+    bool uploadPrefetched();
 
     /// The font of all labels. The game ends if it cannot be read.
     void setFont(std::string_view path);
@@ -61,6 +71,9 @@ private:
 
     Frames readSheet(std::string_view plist);
     std::shared_ptr<Texture> takePrefetched(std::string_view path);
+    void decodeNext();
+    /// Null where the picture could not be read or made a texture: the load from the file tells why.
+    std::shared_ptr<Texture> finishDecoding();
 
     Display& display_;
     const Files& files_;
@@ -68,7 +81,11 @@ private:
     AssetCache<SpriteFrame> images_;
     AssetCache<SkeletonAsset> skeletons_;
     std::unique_ptr<Font> font_;
-    std::map<std::string, std::future<std::optional<Image>>, std::less<>> prefetched_;
+    // Prefetched pictures: the one being decoded, those waiting for their turn, and those made textures.
+    std::string decoding_;
+    std::future<std::optional<Image>> decoded_;
+    std::deque<std::string> waiting_;
+    std::map<std::string, std::shared_ptr<Texture>, std::less<>> uploaded_;
 };
 
 } // namespace platform

@@ -2,9 +2,12 @@
 
 #include "platform/core/Files.h"
 #include "platform/draw/DrawList.h"
+#include "platform/draw/Graphics.h"
 #include "platform/draw/Texture.h"
 #include "platform/scene/Stage.h"
 #include "platform/tilemap/MapData.h"
+
+#include <stdexcept>
 
 namespace platform {
 
@@ -27,6 +30,19 @@ TileMap::TileMap(MapData data, std::string_view path) : groups_(std::move(data.g
             const Affine box{source.width, 0, 0, source.height, piece.position.x, piece.position.y - source.height};
             pieces_.push_back({picture, box * piece.flip, picture->texture->region(source), piece.opacity});
         }
+    }
+}
+
+void TileMap::prefetch(std::string_view path)
+{
+    try {
+        if (const auto bytes = stage().files().read(path)) {
+            for (const std::string& name : MapData::parse(*bytes).images) {
+                stage().graphics().prefetch(Files::beside(path, name));
+            }
+        }
+    } catch (const std::runtime_error&) {
+        // Told by the map's creation.
     }
 }
 

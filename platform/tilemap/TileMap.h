@@ -22,6 +22,9 @@ public:
     /// Pictures are looked for beside `path`.
     TileMap(MapData data, std::string_view path);
 
+    /// Starts decoding the map's pictures for a `create` to come; a map missing or damaged is left for it to tell.
+    static void prefetch(std::string_view path);
+
     bool hasGroup(std::string_view group) const { return groups_.contains(group); }
 
     /// In the order of the file; empty if there is no such group.

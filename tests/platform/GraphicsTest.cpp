@@ -9,6 +9,9 @@
 #include "tests/platform/TestPictures.h"
 #include "tests/support/StageTest.h"
 
+#include <chrono>
+#include <thread>
+
 using namespace platform;
 using support::scene;
 using testing::ElementsAre;
@@ -87,6 +90,38 @@ TEST_F(GraphicsTest, APrefetchedPictureIsTakenUpOnceAndItsDamageIsStillTold)
     EXPECT_FALSE(graphics.loadTexture("absent.png"));
     EXPECT_THAT(takeWarnings(),
                 ElementsAre(StartsWith("missing picture: damaged.png ("), "missing picture: absent.png"));
+}
+
+TEST_F(GraphicsTest, PrefetchedPicturesAreDecodedOneAtATimeAndMadeTexturesAhead)
+{
+    for (const std::string folder : {"first", "second"}) {
+        writeAsset(folder + "/quarters.pvr.ccz", quarteredPicture());
+        writeAsset(folder + "/sheet.plist", sheetWith(folder + ".png"));
+    }
+    graphics.prefetch("first/quarters.pvr.ccz");
+    graphics.prefetch("second/quarters.pvr.ccz");
+    // The second waits for the first, so it is read from its file when it is loaded.
+    writeAsset("second/quarters.pvr.ccz", "damaged");
+    EXPECT_FALSE(graphics.loadTexture("second/quarters.pvr.ccz"));
+    EXPECT_TRUE(graphics.loadTexture("first/quarters.pvr.ccz"));
+    EXPECT_THAT(takeWarnings(), ElementsAre(StartsWith("missing picture: second/quarters.pvr.ccz (")));
+
+    writeAsset("second/quarters.pvr.ccz", quarteredPicture());
+    for (const auto* sheet : {"first/sheet.plist", "second/sheet.plist", "absent.plist"}) {
+        graphics.prefetchSheet(sheet);
+    }
+    while (graphics.uploadPrefetched()) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    // Both are textures by now, and their files are not read again.
+    for (const std::string folder : {"first", "second"}) {
+        writeAsset(folder + "/quarters.pvr.ccz", "damaged");
+        graphics.loadSheet(folder + "/sheet.plist");
+        const Picture frame = graphics.findFrame(folder + ".png");
+        ASSERT_TRUE(frame);
+        EXPECT_TRUE(frame->texture) << folder;
+    }
+    EXPECT_THAT(takeWarnings(), testing::IsEmpty());
 }
 
 TEST_F(GraphicsTest, EveryFormatDecodesPremultipliedAndIsRefusedWhenCutShort)
