@@ -28,6 +28,7 @@ struct Sizes {
     int crowd;
     int smallCrowd;
     int largeCrowd;
+    int growthPairs;
     int frames;
     double bossSeconds;
     int battles;
@@ -35,8 +36,8 @@ struct Sizes {
 };
 
 /// The measure; the quick sizes only show that it runs.
-constexpr Sizes kFull{200, 100, 400, 300, 400, 100, 10};
-constexpr Sizes kQuick{10, 5, 20, 5, 3, 2, 1};
+constexpr Sizes kFull{200, 100, 400, 5, 300, 400, 100, 10};
+constexpr Sizes kQuick{10, 5, 20, 1, 5, 3, 2, 1};
 
 Sizes sizes = kFull;
 
@@ -162,9 +163,14 @@ double medianStepAndList(int monsters)
 
 void growth()
 {
-    const double small = medianStepAndList(sizes.smallCrowd);
-    const double large = medianStepAndList(sizes.largeCrowd);
-    figure("growth_400_vs_100", large / small);
+    std::vector<double> ratios;
+    for (int pair = 0; pair < sizes.growthPairs; ++pair) {
+        const double small = medianStepAndList(sizes.smallCrowd);
+        const double large = medianStepAndList(sizes.largeCrowd);
+        ratios.push_back(large / small);
+        note("400 against 100", ratios.back());
+    }
+    figure("growth_400_vs_100", median(ratios));
 }
 
 long peakKib()
