@@ -57,6 +57,7 @@ Store::Store(std::string path) : path_(std::move(path))
 {
     try {
         database_ = openForWriting(path_);
+        writable_ = true;
     } catch (const std::runtime_error& error) {
         log::warning(format("cannot open %s (%s); progress will not be saved", path_.c_str(), error.what()));
         database_ = openSnapshot(path_);
@@ -101,7 +102,8 @@ bool Store::write(std::string_view key, Database::Value value)
     const bool alreadyReported = !unsaved_.empty();
     unsaved_[std::string(key)] = std::move(value);
     try {
-        while (database_ && !unsaved_.empty()) {
+        // A store opened only for reading has told already that nothing will be saved.
+        while (writable_ && !unsaved_.empty()) {
             database_->write(unsaved_.begin()->first, unsaved_.begin()->second);
             unsaved_.erase(unsaved_.begin());
         }

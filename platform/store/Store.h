@@ -11,7 +11,8 @@
 namespace platform {
 
 /// Values that outlast the process, in an SQLite file. A write that has answered true survives a kill.
-/// One that fails is logged, answers false, reads back for this run only, and is tried again with the next.
+/// One that fails is logged, answers false, reads back for this run only, and is tried again with the next. A file
+/// that could be opened only for reading is told of once; its writes all answer false and last for this run.
 class Store {
 public:
     /// Creates the file and its folder if need be. A damaged file is set aside under another name.
@@ -32,6 +33,7 @@ private:
 
     std::string path_;
     std::unique_ptr<Database> database_;
+    bool writable_ = false;
     std::map<std::string, Database::Value, std::less<>> unsaved_;
 };
 

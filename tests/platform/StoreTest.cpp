@@ -184,7 +184,7 @@ TEST_F(StoreTest, ProgressCanStillBeReadFromADiskThatIsFullAtTheStart)
 
     EXPECT_EQ(coins, 5);
     EXPECT_FALSE(claimedSuccess);
-    EXPECT_THAT(takeWarnings(), testing::Contains(HasSubstr("will not be saved")));
+    EXPECT_THAT(takeWarnings(), ElementsAre(HasSubstr("progress will not be saved")));
     EXPECT_FALSE(std::filesystem::exists(path + ".damaged"));
 }
 
