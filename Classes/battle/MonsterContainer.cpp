@@ -162,6 +162,7 @@ void MonsterContainer::addMonster(Monster* monster)
         bossMonsters.push_back(monster);
     }
     allMonsters.push_back(monster);
+    filedMonsters.insert(monster);
     ++monsterCount;
 }
 
@@ -178,6 +179,7 @@ bool MonsterContainer::removeMonster(Monster* monster)
     }
     const bool filed = eraseFirst(allMonsters, monster);
     if (filed) {
+        filedMonsters.erase(filedMonsters.find(monster));
         --monsterCount;
     }
     if (isBossType(type)) {
@@ -198,7 +200,7 @@ void MonsterContainer::allMonsterDie()
 
 bool MonsterContainer::hasMonster(const Monster* monster) const
 {
-    return monster && std::find(allMonsters.begin(), allMonsters.end(), monster) != allMonsters.end();
+    return filedMonsters.contains(monster);
 }
 
 std::vector<Monster*> MonsterContainer::getMonsterVecByType(int type) const

@@ -4,6 +4,7 @@
 #include "services/Singleton.h"
 
 #include <array>
+#include <unordered_set>
 #include <vector>
 
 class Duqi;
@@ -102,6 +103,8 @@ private:
     std::array<std::vector<Monster*>, kOrdinaryTypeCount> monstersByType;
     std::vector<Monster*> bossMonsters;
     std::vector<Monster*> allMonsters;
+    /// The same, for asking quickly whether a monster is filed.
+    std::unordered_multiset<const Monster*> filedMonsters;
     std::vector<Monster*> transferMonsters;
     std::vector<Duqi*> duqiList;
     std::vector<HuoYan*> huoYanList;
