@@ -11,6 +11,10 @@
 #include <freetype/ftglyph.h>
 #include <freetype/ftstroke.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 
 namespace platform {
@@ -36,6 +40,16 @@ void swell(FT_Library library, FT_Glyph& shape, float pixels)
     }
 }
 
+unsigned long readAt(FT_Stream stream, unsigned long offset, unsigned char* buffer, unsigned long count)
+{
+    // A count of 0 asks whether the offset can be sought, and answers 0 if it can.
+    if (count == 0) {
+        return offset <= stream->size ? 0 : 1;
+    }
+    const ssize_t read = pread(static_cast<int>(stream->descriptor.value), buffer, count, static_cast<off_t>(offset));
+    return read > 0 ? static_cast<unsigned long>(read) : 0;
+}
+
 Image whiteInk(const FT_Bitmap& coverage)
 {
     const int width = static_cast<int>(coverage.width);
@@ -55,16 +69,33 @@ Image whiteInk(const FT_Bitmap& coverage)
 std::unique_ptr<Font> Font::open(const std::string& fullPath, Display& display)
 {
     auto font = std::make_unique<Font>(display);
-    if (FT_Init_FreeType(&font->library_) != 0 || FT_New_Face(font->library_, fullPath.c_str(), 0, &font->face_) != 0 ||
+    font->file_ = ::open(fullPath.c_str(), O_RDONLY | O_CLOEXEC);
+    struct stat status {};
+    if (font->file_ < 0 || fstat(font->file_, &status) != 0) {
+        return nullptr;
+    }
+    font->stream_ = std::make_unique<FT_StreamRec>();
+    font->stream_->size = static_cast<unsigned long>(status.st_size);
+    font->stream_->descriptor.value = font->file_;
+    font->stream_->read = readAt;
+    FT_Open_Args source{};
+    source.flags = FT_OPEN_STREAM;
+    source.stream = font->stream_.get();
+    if (FT_Init_FreeType(&font->library_) != 0 || FT_Open_Face(font->library_, &source, 0, &font->face_) != 0 ||
         !FT_IS_SCALABLE(font->face_)) {
         return nullptr;
     }
     return font;
 }
 
+Font::Font(Display& display) : display_(display) {}
+
 Font::~Font()
 {
     FT_Done_FreeType(library_);
+    if (file_ >= 0) {
+        ::close(file_);
+    }
 }
 
 float Font::advance(char32_t code) const

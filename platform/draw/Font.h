@@ -10,6 +10,7 @@
 
 struct FT_FaceRec_;
 struct FT_LibraryRec_;
+struct FT_StreamRec_;
 
 namespace platform {
 
@@ -29,7 +30,7 @@ public:
     /// Null if the file is no scalable font.
     static std::unique_ptr<Font> open(const std::string& fullPath, Display& display);
 
-    explicit Font(Display& display) : display_(display) {}
+    explicit Font(Display& display);
     Font(const Font&) = delete;
     Font& operator=(const Font&) = delete;
     ~Font();
@@ -50,6 +51,10 @@ private:
     Rect store(const Image& image);
 
     Display& display_;
+    /// Read piece by piece as glyphs are rendered: mapped whole, each read would bring the pages around it into
+    /// memory too, and most of a large font's file would stay resident for a few hundred glyphs.
+    int file_ = -1;
+    std::unique_ptr<FT_StreamRec_> stream_;
     FT_LibraryRec_* library_ = nullptr;
     FT_FaceRec_* face_ = nullptr;
     float pixelsPerUnit_ = 1;
