@@ -6,12 +6,11 @@
 #include "platform/draw/Image.h"
 #include "platform/draw/Texture.h"
 
+#include <fcntl.h>
 #include <freetype/freetype.h>
 #include <freetype/ftadvanc.h>
 #include <freetype/ftglyph.h>
 #include <freetype/ftstroke.h>
-
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
