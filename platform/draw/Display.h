@@ -29,10 +29,11 @@ public:
     /// The real pixels that the picture covers at present.
     virtual Size pixelSize() const = 0;
 
-    virtual std::shared_ptr<Texture> createTexture(const Image& image) = 0;
+    /// From the bytes of an image file, for `createTexture`, on any thread; throws `std::runtime_error` if it is
+    /// damaged. A display that never shows pixels may read no more than the size.
+    virtual Image decodePicture(std::string_view file) const = 0;
 
-    /// From the bytes of an image file; throws `std::runtime_error` if it is damaged.
-    virtual std::shared_ptr<Texture> loadTexture(std::string_view file) = 0;
+    virtual std::shared_ptr<Texture> createTexture(const Image& image) = 0;
 
     virtual void present(const DrawList& list) = 0;
 };

@@ -71,7 +71,9 @@ std::shared_ptr<Texture> Graphics::loadTexture(std::string_view path)
     if (texture) {
         return texture;
     }
-    files_.parseOptional("picture", path, [&](std::string_view bytes) { texture = display_.loadTexture(bytes); });
+    files_.parseOptional("picture", path, [&](std::string_view bytes) {
+        texture = display_.createTexture(display_.decodePicture(bytes));
+    });
     return texture;
 }
 
@@ -137,7 +139,7 @@ void Graphics::decodeNext()
         std::optional<Image> image;
         try {
             if (const auto bytes = files_.read(path)) {
-                image = Image::decode(*bytes);
+                image = display_.decodePicture(*bytes);
             }
         } catch (const std::runtime_error&) {
             // Read again by the load, which tells what is wrong.

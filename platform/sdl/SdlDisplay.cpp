@@ -122,14 +122,14 @@ void SdlDisplay::open(const std::string& title, Size size, ContextAttributes att
     SDL_StopTextInput();
 }
 
+Image SdlDisplay::decodePicture(std::string_view file) const
+{
+    return Image::decode(file);
+}
+
 std::shared_ptr<Texture> SdlDisplay::createTexture(const Image& image)
 {
     return std::make_shared<SdlTexture>(renderer_, image);
-}
-
-std::shared_ptr<Texture> SdlDisplay::loadTexture(std::string_view file)
-{
-    return createTexture(Image::decode(file));
 }
 
 void SdlDisplay::present(const DrawList& list)

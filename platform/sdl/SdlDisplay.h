@@ -21,8 +21,8 @@ public:
     void open(const std::string& title, Size size, ContextAttributes attributes) override;
     Size frameSize() const override { return frameSize_; }
     Size pixelSize() const override { return letterbox(outputSize()).size(); }
+    Image decodePicture(std::string_view file) const override;
     std::shared_ptr<Texture> createTexture(const Image& image) override;
-    std::shared_ptr<Texture> loadTexture(std::string_view file) override;
     void present(const DrawList& list) override;
 
     /// Asks that frames be shown between two refreshes of the screen. Not every driver obeys.

@@ -23,14 +23,15 @@ void RecordingDisplay::open(const std::string& title, Size size, ContextAttribut
     size_ = size;
 }
 
+Image RecordingDisplay::decodePicture(std::string_view file) const
+{
+    const Size size = Image::measure(file);
+    return {static_cast<int>(size.width), static_cast<int>(size.height), {}};
+}
+
 std::shared_ptr<Texture> RecordingDisplay::createTexture(const Image& image)
 {
     return std::make_shared<BlankTexture>(image.size());
-}
-
-std::shared_ptr<Texture> RecordingDisplay::loadTexture(std::string_view file)
-{
-    return std::make_shared<BlankTexture>(Image::measure(file));
 }
 
 } // namespace support

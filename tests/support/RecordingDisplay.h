@@ -11,8 +11,9 @@ public:
     void open(const std::string& title, platform::Size size, platform::ContextAttributes attributes) override;
     platform::Size frameSize() const override { return size_; }
     platform::Size pixelSize() const override { return size_; }
+    /// The size only, without pixels.
+    platform::Image decodePicture(std::string_view file) const override;
     std::shared_ptr<platform::Texture> createTexture(const platform::Image& image) override;
-    std::shared_ptr<platform::Texture> loadTexture(std::string_view file) override;
     void present(const platform::DrawList&) override {}
 
     const std::string& title() const { return title_; }
