@@ -9,6 +9,7 @@
 #include "services/SceneManager.h"
 #include "tests/battle/FieldTest.h"
 #include "tests/battle/TestMap.h"
+#include "tests/support/Notices.h"
 
 #include <functional>
 #include <string>
@@ -91,19 +92,12 @@ protected:
         return times;
     }
 
-    /// Counts the notices of one name from now on.
-    const std::vector<std::string>& heard(std::string_view notification)
-    {
-        auto& payloads = notices.emplace_back(std::make_unique<std::vector<std::string>>());
-        subscriptions.push_back(platform::stage().notifications().subscribe(
-            notification, [&list = *payloads](const std::string& payload) { list.push_back(payload); }));
-        return *payloads;
-    }
+    /// The payloads of the notices of one name from now on.
+    const std::vector<std::string>& heard(std::string_view notification) { return notices.heard(notification); }
 
     bool showControls = false;
     std::vector<int> unmet;
 
 private:
-    std::vector<std::unique_ptr<std::vector<std::string>>> notices;
-    std::vector<platform::NotificationCenter::Subscription> subscriptions;
+    support::Notices notices;
 };

@@ -6,6 +6,7 @@
 #include "services/ResourceManager.h"
 #include "services/UserDate.h"
 #include "tests/battle/FieldTest.h"
+#include "tests/support/Notices.h"
 
 using namespace platform;
 using support::findAll;
@@ -25,16 +26,6 @@ protected:
         party.setPlayer(hero);
     }
 
-    /// Counts the notices of one name.
-    int* count(std::string_view notification)
-    {
-        auto counter = std::make_shared<int>(0);
-        subscriptions.push_back(
-            stage().notifications().subscribe(notification, [counter](const std::string&) { ++*counter; }));
-        counters.push_back(counter);
-        return counter.get();
-    }
-
     float hpBarPercentage() const { return findAll<ProgressBar>(hero).front()->getPercentage(); }
 
     /// Leaves the party with this many hit points.
@@ -42,8 +33,7 @@ protected:
 
     UserDate& party = *UserDate::getInstance();
     Player* hero = nullptr;
-    std::vector<NotificationCenter::Subscription> subscriptions;
-    std::vector<std::shared_ptr<int>> counters;
+    support::Notices notices;
 };
 
 TEST_F(HeroTest, AHitDuringTheHurtDoesNotRestartItAndTheHeroStandsAgainAfterIt)
@@ -57,8 +47,8 @@ TEST_F(HeroTest, AHitDuringTheHurtDoesNotRestartItAndTheHeroStandsAgainAfterIt)
 
 TEST_F(HeroTest, APotionThatLandsOnTheDeadHeroLeavesHimDeadUntilTheRevive)
 {
-    const int* deaths = count(notice::kHeroDied);
-    const int* shields = count(notice::kRaiseShield);
+    const int& deaths = notices.count(notice::kHeroDied);
+    const int& shields = notices.count(notice::kRaiseShield);
     leave(0.5f);
     step();
     EXPECT_EQ(hero->getCurrState(), PLAYER_DEAD) << "half a hit point counts as none";
@@ -67,26 +57,26 @@ TEST_F(HeroTest, APotionThatLandsOnTheDeadHeroLeavesHimDeadUntilTheRevive)
     party.reducePlayerHp(1);
     EXPECT_EQ(hero->getCurrState(), PLAYER_DEAD);
     EXPECT_FALSE(hero->changeState(PLAYER_STAND));
-    ASSERT_TRUE(stepUntil([&] { return *deaths == 1; }, 5)) << "the revive dialog is asked for";
+    ASSERT_TRUE(stepUntil([&] { return deaths == 1; }, 5)) << "the revive dialog is asked for";
 
     party.fuhuo();
     EXPECT_EQ(hero->getCurrState(), PLAYER_REVIVE);
-    EXPECT_EQ(*shields, 1);
+    EXPECT_EQ(shields, 1);
     step();
     EXPECT_EQ(hpBarPercentage(), 100);
 
     leave(0);
-    ASSERT_TRUE(stepUntil([&] { return *deaths == 2; }, 5)) << "a second death asks again";
+    ASSERT_TRUE(stepUntil([&] { return deaths == 2; }, 5)) << "a second death asks again";
 }
 
 TEST_F(HeroTest, AReviveUnderARaisedShieldRaisesNoOther)
 {
-    const int* shields = count(notice::kRaiseShield);
+    const int& shields = notices.count(notice::kRaiseShield);
     leave(0);
     step();
     party.setHudunState(true);
     party.fuhuo();
-    EXPECT_EQ(*shields, 0);
+    EXPECT_EQ(shields, 0);
 }
 
 TEST_F(HeroTest, ItWarnsOnceBelowThreeTenthsAndAgainOnlyAfterTheWarningHasPassed)

@@ -9,6 +9,7 @@
 #include "platform/draw/DigitLabel.h"
 #include "services/Notifications.h"
 #include "tests/battle/PlayerSideTest.h"
+#include "tests/support/Notices.h"
 
 #include <set>
 
@@ -69,24 +70,15 @@ protected:
 
     std::size_t numbers() const { return findAll<DigitLabel>(tileMap).size(); }
 
-    /// Counts the notices of one name from now on.
-    const int& count(std::string_view notification)
-    {
-        counters.push_back(std::make_unique<int>(0));
-        subscriptions.push_back(
-            stage().notifications().subscribe(notification, [&n = *counters.back()](const std::string&) { ++n; }));
-        return *counters.back();
-    }
+    support::Notices notices;
 
 private:
     int paths = 0;
-    std::vector<std::unique_ptr<int>> counters;
-    std::vector<NotificationCenter::Subscription> subscriptions;
 };
 
 TEST_F(RegistryTest, ABossClassMonsterLeavingKillsTheRestAndSaysSoEachTime)
 {
-    const int& bossDeaths = count(notice::kBossDied);
+    const int& bossDeaths = notices.count(notice::kBossDied);
     Monster* brute = addMonster(kSpot);
     Monster* bigBoss = place(rowOf(kBrute, MTYPE_HIGHBOSS_MELEE));
     Monster* otherBoss = place(rowOf(kBrute, MTYPE_HIGHBOSS_OTHER));

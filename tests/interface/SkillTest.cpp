@@ -4,6 +4,7 @@
 #include "platform/draw/Label.h"
 #include "platform/draw/ProgressBar.h"
 #include "tests/interface/BattleTest.h"
+#include "tests/support/Notices.h"
 
 #include <algorithm>
 #include <cmath>
@@ -30,16 +31,6 @@ protected:
     bool enabled(Skill skill) const { return skillButton(skill)->isEnabled(); }
     bool cancelShown(int tag) const { return hudButton(tag)->isVisible(); }
 
-    /// Counts the notices of one name from now on.
-    int* count(std::string_view notification)
-    {
-        auto counter = std::make_shared<int>(0);
-        subscriptions.push_back(
-            stage().notifications().subscribe(notification, [counter](const std::string&) { ++*counter; }));
-        counters.push_back(counter);
-        return counter.get();
-    }
-
     /// Standing on the field, in the registry as the spawner registers it.
     static Monster* addMonster(int id)
     {
@@ -64,8 +55,7 @@ protected:
 
     int clicks() { return static_cast<int>(std::ranges::count(audio().takeEffects(), kClick)); }
 
-    std::vector<NotificationCenter::Subscription> subscriptions;
-    std::vector<std::shared_ptr<int>> counters;
+    support::Notices notices;
 };
 
 TEST_F(SkillTest, OnANewGameOnlyCallFriendWakesAndTheLockedSkillsNeverDo)
@@ -147,9 +137,9 @@ TEST_F(SkillTest, TheShieldCoolsDownEvenWhenItRaisesNone)
 {
     unlockAllSkills();
     enterBattle();
-    const int* raised = count(notice::kRaiseShield);
+    const int& raised = notices.count(notice::kRaiseShield);
     tapSkill(BattleUILayer::SHIELD);
-    EXPECT_EQ(*raised, 1);
+    EXPECT_EQ(raised, 1);
     EXPECT_TRUE(party().getHudunState());
     advance(45 - kCooldownSlack);
     EXPECT_FALSE(enabled(BattleUILayer::SHIELD));
@@ -158,7 +148,7 @@ TEST_F(SkillTest, TheShieldCoolsDownEvenWhenItRaisesNone)
 
     party().setHudunState(true);
     tapSkill(BattleUILayer::SHIELD);
-    EXPECT_EQ(*raised, 1) << "a shield is up already";
+    EXPECT_EQ(raised, 1) << "a shield is up already";
     advance(1);
     EXPECT_FALSE(enabled(BattleUILayer::SHIELD));
 }
