@@ -26,6 +26,18 @@ constexpr int kMonsterIds[] = {MONSTER_WEREWOLF,      MONSTER_IMP,        MONSTE
                                MONSTER_DEATH_KNIGHT,  MONSTER_RANGER,     MONSTER_SUMMONER,    MONSTER_DEMON,
                                MONSTER_CHARGING_BOSS, MONSTER_PORTAL_BOSS};
 
+/// The first shown button under the root that matches; throws, saying what was looked for, if there is none.
+template <class Matches>
+Button* shownButton(Node* root, Matches matches, const std::string& what)
+{
+    const std::vector<Button*> buttons = support::findShown<Button>(root);
+    const auto found = std::ranges::find_if(buttons, matches);
+    if (found == buttons.end()) {
+        throw std::runtime_error("no shown button " + what);
+    }
+    return *found;
+}
+
 } // namespace
 
 OffscreenWindow::OffscreenWindow()
@@ -124,35 +136,22 @@ void Studio::openEverything()
 
 void Studio::tapTagged(int tag, Node* root)
 {
-    for (Button* button : support::findShown<Button>(root)) {
-        if (button->getTag() == tag) {
-            tap(button);
-            advance(kSlideSeconds);
-            return;
-        }
-    }
-    throw std::runtime_error("no shown button with tag " + std::to_string(tag));
+    tap(shownButton(
+        root, [tag](const Button* button) { return button->getTag() == tag; }, "with tag " + std::to_string(tag)));
+    advance(kSlideSeconds);
 }
 
 void Studio::tapNamed(std::string_view name, Node* root)
 {
-    for (Button* button : support::findShown<Button>(root)) {
-        if (button->getName() == name) {
-            tap(button);
-            advance(kSlideSeconds);
-            return;
-        }
-    }
-    throw std::runtime_error("no shown button named " + std::string(name));
+    tap(shownButton(
+        root, [name](const Button* button) { return button->getName() == name; }, "named " + std::string(name)));
+    advance(kSlideSeconds);
 }
 
 void Studio::tapSkill(int skill)
 {
-    for (Button* button : support::findShown<Button>(top<BattleUILayer>())) {
-        if (button->getTag() == skill && button->getLooks().normal->name == "common/small_btn_bg.png") {
-            tap(button);
-            return;
-        }
-    }
-    throw std::runtime_error("no skill button " + std::to_string(skill));
+    const auto isSkill = [skill](const Button* button) {
+        return button->getTag() == skill && button->getLooks().normal->name == "common/small_btn_bg.png";
+    };
+    tap(shownButton(top<BattleUILayer>(), isSkill, "for skill " + std::to_string(skill)));
 }
