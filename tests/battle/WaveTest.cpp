@@ -76,6 +76,20 @@ TEST_F(BattleTest, EachPathOfAWaveIsAnnouncedAtItsStartInsideTheView)
     }
     EXPECT_EQ(tips, (std::vector<Tip>{{{50, 700}, -1}, {{1358, 718}, -1}, {{700, 400}, 1}}))
         << "the boss's row announces nothing";
+
+    // Their pulse swells and shrinks them, the mirrored ones mirrored.
+    for (int i = 0; i < kStepsPerSecond; ++i) {
+        step();
+        const auto pulsing = findAll<WaveTip>();
+        ASSERT_EQ(pulsing.size(), tips.size());
+        for (std::size_t t = 0; t < tips.size(); ++t) {
+            const float scaleX = pulsing[t]->getScaleX();
+            ASSERT_EQ(scaleX < 0, tips[t].scaleX < 0) << "tip " << t << " after " << i + 1 << " steps";
+            ASSERT_GE(std::abs(scaleX), 1);
+            ASSERT_LE(std::abs(scaleX), 1.2f + 1e-5f);
+            ASSERT_EQ(std::abs(scaleX), pulsing[t]->getScaleY());
+        }
+    }
 }
 
 TEST_F(BattleTest, ABossComesAloneBehindABannerWhileTheWavesClockStandsStill)
