@@ -1,6 +1,7 @@
 #include "battle/MonsterMaker.h"
 
 #include "battle/BattleMap.h"
+#include "battle/MapCamera.h"
 #include "battle/MapPath.h"
 #include "battle/MapSpriteConf.h"
 #include "battle/MonsterContainer.h"
@@ -389,7 +390,8 @@ void MonsterMaker::gameWin()
     }
     ended = true;
     stage().setTimeScale(kWinTimeScale);
-    GameData::getInstance()->getTiledMap()->run(act::scaleTo(kWinZoomSeconds, kWinZoom));
+    // The player may have zoomed in and panned to an edge: the map keeps covering the view as it zooms.
+    GameData::getInstance()->getTiledMap()->run(MapCamera::zoomTo(kWinZoomSeconds, kWinZoom));
     auto burst = Sprite::create(image("common/kill_bg2.png"));
     burst->setScale(kWinBurstScale);
     burst->run(act::sequence(act::scaleTo(kWinBurstGrowSeconds, kWinBurstGrownScale),

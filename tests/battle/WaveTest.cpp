@@ -211,6 +211,41 @@ TEST_F(BattleTest, ClearingTheLastWaveWinsInSlowMotionAndTellsTheHudAboutSixSeco
     EXPECT_EQ(wins.size(), 1u);
 }
 
+/// Whether the map, where it stands, covers the whole view.
+testing::AssertionResult coversTheView(const Node& map)
+{
+    const Vec2 low = map.toScene() * Vec2{};
+    const Vec2 high = map.toScene() * Vec2{map.getContentSize().width, map.getContentSize().height};
+    constexpr float kSlack = 1e-3f;
+    if (low.x <= kSlack && low.y <= kSlack && high.x >= 1408 - kSlack && high.y >= 768 - kSlack) {
+        return testing::AssertionSuccess();
+    }
+    return testing::AssertionFailure() << "the map spans (" << low.x << ", " << low.y << ") to (" << high.x << ", "
+                                       << high.y << ")";
+}
+
+TEST_F(BattleTest, TheWinsZoomKeepsAMapZoomedAndPannedToAnEdgeOverTheView)
+{
+    const auto& wins = heard(notice::kGameWon);
+    enter(row(1, 1, MONSTER_IMP, 1, 0.5f), fieldWithRoads({{kFarLeft, 400}}));
+    ASSERT_TRUE(stepUntil([] { return liveMonsters() == 1; }, 1));
+    const Vec2 centre = visibleSize().center();
+    pinch(centre, 100, 400);
+    drag(centre, centre + Vec2{2000, 0}, 20);
+    const TileMap& map = *GameData::getInstance()->getTiledMap();
+    ASSERT_EQ(map.getScaleX(), 2);
+    ASSERT_EQ(map.getPosition().x, 1408) << "its left edge on the view's";
+
+    killAll();
+    ASSERT_TRUE(stepUntil([] { return stage().timeScale() != 1; }, 1));
+    while (wins.empty()) {
+        ASSERT_TRUE(coversTheView(map)) << "at the scale " << map.getScaleX();
+        step();
+    }
+    EXPECT_NEAR(map.getScaleX(), 1.5f, 0.001f);
+    EXPECT_TRUE(coversTheView(map));
+}
+
 TEST_F(BattleTest, ABossesDeathWinsWithWavesStillToCome)
 {
     enter(row(1, 1, MONSTER_CHARGING_BOSS, 1, 0.1f) + row(2, 1, MONSTER_IMP, 1, 0.5f),
