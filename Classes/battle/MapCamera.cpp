@@ -1,5 +1,6 @@
 #include "battle/MapCamera.h"
 
+#include "battle/Shake.h"
 #include "platform/scene/Node.h"
 #include "platform/scene/Stage.h"
 
@@ -57,4 +58,11 @@ void MapCamera::keepCovering(Node& map)
 IntervalPtr MapCamera::zoomTo(float seconds, float scale)
 {
     return std::make_unique<CoveringZoom>(seconds, scale);
+}
+
+std::unique_ptr<Shake> MapCamera::shake(float seconds, float strength)
+{
+    auto shake = Shake::create(seconds, strength);
+    shake->setRest(&MapCamera::coveringPosition);
+    return shake;
 }

@@ -9,8 +9,10 @@ class Node;
 struct Vec2;
 } // namespace platform
 
-/// Keeps the battle's tile map over the whole view. A drag, a pinch and the win's zoom all leave the map where this
-/// clamp allows at the scale it has then, so no black shows beside it.
+class Shake;
+
+/// Keeps the battle's tile map over the whole view. A drag, a pinch, the win's zoom and the end of a shake all leave
+/// the map where this clamp allows at the scale it has then, so no black shows beside it.
 class MapCamera {
 public:
     /// The place nearest `wanted` at which the map covers the view; on an axis where it is smaller than the view, the
@@ -20,4 +22,7 @@ public:
 
     /// Scales the map round its anchor and keeps it over the view at every step.
     static platform::IntervalPtr zoomTo(float seconds, float scale);
+
+    /// Jolts the map round the place that the clamp allows, and leaves it there.
+    static std::unique_ptr<Shake> shake(float seconds, float strength);
 };

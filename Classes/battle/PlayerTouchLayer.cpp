@@ -241,7 +241,7 @@ void PlayerTouchLayer::shakeMap(int roleId)
         return;
     }
     tileMap_->stopAllActions();
-    tileMap_->run(roleId == ROLE_GIANT ? Shake::create(0.3f, 5) : Shake::create(0.5f, 10));
+    tileMap_->run(roleId == ROLE_GIANT ? MapCamera::shake(0.3f, 5) : MapCamera::shake(0.5f, 10));
 }
 
 void PlayerTouchLayer::createKeng(Vec2 point, int roleId)
