@@ -35,6 +35,7 @@
 #include "services/Notifications.h"
 #include "services/PlayerDateCenter.h"
 #include "services/SoundManager.h"
+#include "services/UserDate.h"
 
 #include <cstdlib>
 #include <functional>
@@ -149,7 +150,7 @@ void MonsterMaker::update(float seconds)
     spawnClock += seconds;
     const int liveMonsters = MonsterContainer::getInstance()->getMonsterCount();
     if (allWavesSpawned && liveMonsters == 0 && !bossSpawned) {
-        winPending = true;
+        decideWin();
     }
     if (!pending.empty()) {
         createMonsterByInfoVec();
@@ -380,7 +381,13 @@ void MonsterMaker::createElitMonsterByInfo(const Monsterinfo& info)
 
 void MonsterMaker::bossDied()
 {
+    decideWin();
+}
+
+void MonsterMaker::decideWin()
+{
     winPending = true;
+    UserDate::getInstance()->setBattleOver();
 }
 
 void MonsterMaker::gameWin()

@@ -1,11 +1,16 @@
 #include "battle/BattleLayer.h"
+#include "battle/MapPath.h"
+#include "battle/TransferDoor.h"
+#include "enemies/KilhajaedenBoss.h"
 #include "enemies/MapSprite.h"
 #include "enemies/MapUintBase.h"
 #include "enemies/PaoxiaoBoss.h"
+#include "enemies/Shidong.h"
 #include "interface/NewMonsterTip.h"
 #include "interface/WaveTip.h"
 #include "platform/draw/Sprite.h"
 #include "services/Notifications.h"
+#include "services/UserDate.h"
 #include "tests/battle/BattleTest.h"
 
 #include <cmath>
@@ -244,6 +249,38 @@ TEST_F(BattleTest, TheWinsZoomKeepsAMapZoomedAndPannedToAnEdgeOverTheView)
     }
     EXPECT_NEAR(map.getScaleX(), 1.5f, 0.001f);
     EXPECT_TRUE(coversTheView(map));
+}
+
+TEST_F(BattleTest, OnceABossHasDiedItsDoorLetsNoMoreOutAndItsTurretHoleHurtsTheHeroNoMore)
+{
+    // The door's road ends beside the hero.
+    const std::string bossGround = group("bossPos", point(1100, 500)) +
+                                   group("chuansongmen0", point(900, 320) + point(800, 310) + point(660, 300)) +
+                                   group("huoyanPos", point(1000, 200)) + group("shidongPos", point(1200, 200));
+    enter(row(1, 1, MONSTER_PORTAL_BOSS, 1, 0.1f), fieldWithRoads({{kFarLeft, 400}}, bossGround));
+    ASSERT_TRUE(stepUntil([] { return !findAll<KilhajaedenBoss>().empty(); }, 3));
+    KilhajaedenBoss* boss = findAll<KilhajaedenBoss>().front();
+    // A door and a turret hole, as the boss opens them.
+    GameData::getInstance()->getMonsterLayer()->addChild(
+        TransferDoor::createWithPath(MapPath::getInstance()->getTransferPathByRandom()));
+    auto hole = Shidong::create();
+    hole->setMonster(boss);
+    GameData::getInstance()->getTiledMap()->addChild(std::move(hole), Vec2{1200, 200}, 40);
+    advance(2.1);
+    ASSERT_EQ(findAll<TransferDoor>().size(), 1u);
+
+    boss->setCurrentHp(0);
+    ASSERT_TRUE(stepUntil([] { return stage().timeScale() == 0.1f; }, 0.1));
+    int monstersOut = liveMonsters();
+    float hp = UserDate::getInstance()->getPlayerHp();
+    for (int i = 0; i < 30 * kStepsPerSecond; ++i) {
+        step();
+        ASSERT_LE(liveMonsters(), monstersOut) << "a monster came in " << i + 1 << " steps after the win";
+        ASSERT_GE(UserDate::getInstance()->getPlayerHp(), hp) << i + 1 << " steps after the win";
+        monstersOut = liveMonsters();
+        hp = UserDate::getInstance()->getPlayerHp();
+    }
+    EXPECT_EQ(liveMonsters(), 0);
 }
 
 TEST_F(BattleTest, ABossesDeathWinsWithWavesStillToCome)
