@@ -42,6 +42,18 @@ TEST_F(TileMapTest, ObjectsArriveInOrderWithYUpAndTheirOwnProperties)
     EXPECT_FALSE(units[0].getBool("direction"));
     EXPECT_EQ(units[1].position, (Vec2{-60, 50}));
     EXPECT_EQ(units[1].getInt("id"), 0);
+    EXPECT_EQ(map->getLayersBox(), Rect{}) << "no layer draws anything";
+}
+
+TEST_F(TileMapTest, ALevelsGroundCoversTheWholeMap)
+{
+    const auto map = TileMap::create("map/map_1.tmx");
+    const Rect ground = map->getLayersBox();
+    EXPECT_LE(ground.x, 0);
+    EXPECT_LE(ground.y, 0);
+    EXPECT_GE(ground.maxX(), map->getContentSize().width);
+    EXPECT_GE(ground.maxY(), map->getContentSize().height);
+    EXPECT_LT(ground.width, 2 * map->getContentSize().width) << "a picture, not the whole plane";
 }
 
 TEST_F(TileMapTest, BothEncodingsGiveTheSameTiles)

@@ -1,8 +1,14 @@
 #include "battle/BattleLayer.h"
+#include "battle/BattleMap.h"
+#include "enemies/Monster.h"
 #include "enemies/MonsterBase.h"
+#include "interface/GameLosterLayer.h"
+#include "interface/GameWinLayer.h"
+#include "platform/tilemap/TileMap.h"
 #include "platform/widgets/Button.h"
 #include "services/Ids.h"
 #include "services/PlayerDateCenter.h"
+#include "services/UserDate.h"
 #include "tests/support/GameTest.h"
 
 #include <cstdlib>
@@ -19,6 +25,9 @@ constexpr int kMinutes = 60 * support::Sandbox::kStepsPerSecond;
 
 /// A screen that takes no player out of it within this much play is stuck; the longest battle is well under it.
 constexpr int kStuckSteps = 15 * kMinutes;
+
+/// How far a shake may jolt the map off the view, until the grounds reach that far past the map's edges.
+constexpr float kShakeReach = 20;
 
 /// Steps, unless FOUR_TITANS_RANDOM_STEPS says otherwise; a failure names the seed to run again with
 /// FOUR_TITANS_RANDOM_SEED.
@@ -48,7 +57,8 @@ protected:
         for (const std::string& warning : takeWarnings()) {
             ADD_FAILURE() << warning;
         }
-        std::cout << played_ << " steps, " << screens_.size() << " screens, " << battles_ << " battles\n";
+        std::cout << played_ << " steps, " << screens_.size() << " screens, " << battles_ << " battles, " << decided_
+                  << " of them seen won or lost\n";
     }
 
 private:
@@ -87,9 +97,13 @@ private:
     void act()
     {
         const int dice = roll(1000);
+        // A player set on seeing the battle out neither pauses it nor leaves the game.
+        const bool stayInBattle = fightsItOut_ && support::find<BattleLayer>();
         if (dice < 400) {
             auto buttons = support::findShown<Button>();
-            std::erase_if(buttons, [](const Button* button) { return !button->isEnabled(); });
+            std::erase_if(buttons, [stayInBattle](const Button* button) {
+                return !button->isEnabled() || (stayInBattle && button->getPicture()->name == "common/pause_btn_0.png");
+            });
             if (Button* button = pick(buttons)) {
                 tap(support::centerOf(*button));
             }
@@ -109,6 +123,9 @@ private:
             pinch(anywhere(), static_cast<float>(roll(300)), static_cast<float>(roll(300)), 1 + roll(10));
         } else if (dice < 930) {
             wheel(anywhere(), static_cast<float>(roll(7) - 3));
+        } else if (dice < 942 && stayInBattle) {
+            wait(roll(support::Sandbox::kStepsPerSecond));
+            return;
         } else if (dice < 940) {
             application().enterBackground();
             clock().advance(roll(4000));
@@ -156,6 +173,56 @@ private:
         }
         ASSERT_LT(played_ - screenSince_, kStuckSteps)
             << "no way out of " << screen_ << " after " << played_ << " steps";
+
+        checkMapCoversTheView();
+        checkNothingChangesAfterTheResult();
+    }
+
+    /// What the ground draws, on the screen, reaches the view's edges wherever the map has been zoomed, panned or
+    /// jolted to.
+    void checkMapCoversTheView()
+    {
+        const auto* battleMap = support::find<BattleMap>();
+        if (!battleMap) {
+            return;
+        }
+        const TileMap& map = *battleMap->getTiledMap();
+        const Rect ground = map.getLayersBox();
+        const Vec2 low = map.toScene() * Vec2{ground.x, ground.y};
+        const Vec2 high = map.toScene() * Vec2{ground.maxX(), ground.maxY()};
+        const Size view = visibleSize();
+        const float slack = kShakeReach;
+        ASSERT_TRUE(low.x <= slack && low.y <= slack && high.x >= view.width - slack && high.y >= view.height - slack)
+            << "the ground spans (" << low.x << ", " << low.y << ") to (" << high.x << ", " << high.y << ") at scale "
+            << map.getScaleX() << ", after " << played_ << " steps";
+    }
+
+    /// Once a battle is won or lost, no monster comes onto the field and the hero loses no hit points.
+    void checkNothingChangesAfterTheResult()
+    {
+        if (!support::find<BattleLayer>()) {
+            return;
+        }
+        const float hp = UserDate::getInstance()->getPlayerHp();
+        if (!result_) {
+            const bool decided = support::findPicture("common/kill_bg2.png") || support::find<GameWinLayer>() ||
+                                 support::find<GameLosterLayer>();
+            if (decided) {
+                result_.emplace();
+                for (Monster* monster : support::findAll<Monster>()) {
+                    result_->monsters.insert(monster->weak_from_this());
+                }
+                result_->hp = hp;
+                ++decided_;
+            }
+            return;
+        }
+        for (Monster* monster : support::findAll<Monster>()) {
+            ASSERT_TRUE(result_->monsters.contains(monster->weak_from_this()))
+                << typeid(*monster).name() << " came onto a decided field, after " << played_ << " steps";
+        }
+        ASSERT_GE(hp, result_->hp) << "the hero was hurt after the battle's end, after " << played_ << " steps";
+        result_->hp = hp;
     }
 
     /// Within one battle scene the stored coins change once at most: when the result banks them.
@@ -164,6 +231,8 @@ private:
         Node* battle = support::find<BattleLayer>();
         if (battle != battle_.lock().get()) {
             battle_ = battle ? battle->weak_from_this() : std::weak_ptr<Node>();
+            result_.reset();
+            fightsItOut_ = roll(2) == 0;
             battleCoins_ = coins;
             banked_ = false;
             battles_ += battle ? 1 : 0;
@@ -181,10 +250,19 @@ private:
     std::string screen_;
     int screenSince_ = 0;
     std::weak_ptr<Node> battle_;
+
+    /// Of the battle on screen, from the step at which it was seen won or lost.
+    struct Result {
+        std::set<std::weak_ptr<Node>, std::owner_less<>> monsters;
+        float hp = 0;
+    };
+    std::optional<Result> result_;
+    bool fightsItOut_ = false;
     std::optional<int> battleCoins_;
     bool banked_ = false;
     std::set<std::string> screens_;
     int battles_ = 0;
+    int decided_ = 0;
 };
 
 unsigned seedOr(unsigned fallback)
