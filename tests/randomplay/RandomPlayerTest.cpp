@@ -1,9 +1,14 @@
 #include "battle/BattleLayer.h"
 #include "battle/BattleMap.h"
+#include "battle/FriendPlayer.h"
+#include "battle/PlayerTouchLayer.h"
+#include "enemies/KilhajaedenBoss.h"
 #include "enemies/Monster.h"
 #include "enemies/MonsterBase.h"
+#include "interface/BattleUILayer.h"
 #include "interface/GameLosterLayer.h"
 #include "interface/GameWinLayer.h"
+#include "platform/skeleton/SkeletonAnimation.h"
 #include "platform/tilemap/TileMap.h"
 #include "platform/widgets/Button.h"
 #include "services/Ids.h"
@@ -13,6 +18,7 @@
 
 #include <cstdlib>
 #include <iostream>
+#include <map>
 #include <random>
 #include <set>
 #include <typeinfo>
@@ -25,9 +31,6 @@ constexpr int kMinutes = 60 * support::Sandbox::kStepsPerSecond;
 
 /// A screen that takes no player out of it within this much play is stuck; the longest battle is well under it.
 constexpr int kStuckSteps = 15 * kMinutes;
-
-/// How far a shake may jolt the map off the view, until the grounds reach that far past the map's edges.
-constexpr float kShakeReach = 20;
 
 /// Steps, unless FOUR_TITANS_RANDOM_STEPS says otherwise; a failure names the seed to run again with
 /// FOUR_TITANS_RANDOM_SEED.
@@ -58,7 +61,7 @@ protected:
             ADD_FAILURE() << warning;
         }
         std::cout << played_ << " steps, " << screens_.size() << " screens, " << battles_ << " battles, " << decided_
-                  << " of them seen won or lost\n";
+                  << " of them seen won or lost, " << bossCastsSeen_ << " casts of the portal boss\n";
     }
 
 private:
@@ -105,18 +108,29 @@ private:
                 return !button->isEnabled() || (stayInBattle && button->getPicture()->name == "common/pause_btn_0.png");
             });
             if (Button* button = pick(buttons)) {
-                tap(support::centerOf(*button));
+                tapAt(support::centerOf(*button));
             }
-        } else if (dice < 650) {
+        } else if (dice < 430) {
+            // Controls that take no tap now, and the plates, should not let it through to the field.
+            std::vector<Node*> controls;
+            for (const HudBox& box : hudBoxes()) {
+                if (!box.enabled) {
+                    controls.push_back(box.node);
+                }
+            }
+            if (Node* control = pick(controls)) {
+                tapAt(support::centerOf(*control));
+            }
+        } else if (dice < 660) {
             if (MonsterBase* monster = pick(support::findShown<MonsterBase>())) {
-                tap(support::centerOf(*monster));
+                tapAt(support::centerOf(*monster));
             }
         } else if (dice < 800) {
-            tap(anywhere());
+            tapAt(anywhere());
         } else if (dice < 840) {
             const Vec2 point = anywhere();
-            tap(point);
-            tap(point);
+            tapAt(point);
+            tapAt(point);
         } else if (dice < 880) {
             drag(anywhere(), anywhere(), 1 + roll(20));
         } else if (dice < 910) {
@@ -138,6 +152,73 @@ private:
             return;
         }
         played_ += 2;
+    }
+
+    /// A control of the battle's HUD or one of its plates, with its box on the screen.
+    struct HudBox {
+        Node* node;
+        Rect box;
+        bool enabled;
+    };
+
+    static std::vector<HudBox> hudBoxes()
+    {
+        std::vector<HudBox> boxes;
+        const auto add = [&boxes](Node* node, bool enabled) {
+            const Vec2 low = node->toScene() * Vec2{};
+            const Vec2 high = node->toScene() * Vec2{node->getContentSize().width, node->getContentSize().height};
+            boxes.push_back(
+                {node,
+                 {std::min(low.x, high.x), std::min(low.y, high.y), std::abs(high.x - low.x), std::abs(high.y - low.y)},
+                 enabled});
+        };
+        for (Node* hud : {static_cast<Node*>(support::find<BattleUILayer>()),
+                          static_cast<Node*>(support::find<PlayerTouchLayer>())}) {
+            if (!hud) {
+                continue;
+            }
+            for (Button* button : support::findShown<Button>(hud)) {
+                add(button, button->isEnabled());
+            }
+            for (Node* plate : support::findPictures("common/wave_bg.png", hud)) {
+                add(plate, false);
+            }
+        }
+        return boxes;
+    }
+
+    /// A tap on a control of the HUD or on a plate neither strikes, nor casts, nor spends energy; on a control that
+    /// takes no tap, or on a plate, it changes nothing that is armed.
+    void tapAt(Vec2 point)
+    {
+        const auto* touchLayer = support::find<PlayerTouchLayer>();
+        std::optional<bool> onEnabled;
+        for (const HudBox& box : hudBoxes()) {
+            if (box.box.contains(point)) {
+                onEnabled = onEnabled.value_or(false) || box.enabled;
+            }
+        }
+        if (!touchLayer || !onEnabled) {
+            tap(point);
+            return;
+        }
+        const UserDate& party = *UserDate::getInstance();
+        const float energy = touchLayer->getEnergy();
+        const std::pair armed{party.getCallFriendState(), party.getLightningSkillState()};
+        const std::size_t allies = support::findAll<FriendPlayer>().size();
+        const std::weak_ptr<const Node> layer = touchLayer->weak_from_this();
+        tap(point);
+        if (layer.expired() || support::find<PlayerTouchLayer>() != touchLayer) {
+            return;
+        }
+        const std::string where = "a tap at (" + std::to_string(point.x) + ", " + std::to_string(point.y) +
+                                  ") on the HUD, after " + std::to_string(played_) + " steps";
+        ASSERT_GE(touchLayer->getEnergy(), energy) << where << " spent energy";
+        ASSERT_LE(support::findAll<FriendPlayer>().size(), allies) << where << " called allies";
+        if (!*onEnabled) {
+            ASSERT_EQ((std::pair{party.getCallFriendState(), party.getLightningSkillState()}), armed)
+                << where << ", on a control that takes no tap, changed what is armed";
+        }
     }
 
     /// The top layer's kind and what it shows on top: the same for too long means the player cannot leave.
@@ -176,10 +257,37 @@ private:
 
         checkMapCoversTheView();
         checkNothingChangesAfterTheResult();
+        checkPortalBossCasts();
+    }
+
+    /// Each cast of the portal boss starts one of its four skills, never the one it cast last.
+    void checkPortalBossCasts()
+    {
+        for (KilhajaedenBoss* boss : support::findAll<KilhajaedenBoss>()) {
+            const auto* skeleton = support::find<SkeletonAnimation>(boss);
+            if (!skeleton) {
+                continue;
+            }
+            Casts& casts = bossCasts_[boss->weak_from_this()];
+            const std::string& animation = skeleton->getAnimationName();
+            const std::uint64_t plays = skeleton->getPlayCount() - casts.plays;
+            casts.plays = skeleton->getPlayCount();
+            if (plays > 1) {
+                // A skill that ends within the step it began in went by unseen.
+                casts.last.clear();
+            }
+            if (plays == 0 || !animation.starts_with("attack")) {
+                continue;
+            }
+            ASSERT_NE(animation, casts.last)
+                << "the portal boss cast the same skill twice running, after " << played_ << " steps";
+            casts.last = animation;
+            ++bossCastsSeen_;
+        }
     }
 
     /// What the ground draws, on the screen, reaches the view's edges wherever the map has been zoomed, panned or
-    /// jolted to.
+    /// shaken to.
     void checkMapCoversTheView()
     {
         const auto* battleMap = support::find<BattleMap>();
@@ -191,8 +299,7 @@ private:
         const Vec2 low = map.toScene() * Vec2{ground.x, ground.y};
         const Vec2 high = map.toScene() * Vec2{ground.maxX(), ground.maxY()};
         const Size view = visibleSize();
-        const float slack = kShakeReach;
-        ASSERT_TRUE(low.x <= slack && low.y <= slack && high.x >= view.width - slack && high.y >= view.height - slack)
+        ASSERT_TRUE(low.x <= 0 && low.y <= 0 && high.x >= view.width && high.y >= view.height)
             << "the ground spans (" << low.x << ", " << low.y << ") to (" << high.x << ", " << high.y << ") at scale "
             << map.getScaleX() << ", after " << played_ << " steps";
     }
@@ -258,6 +365,14 @@ private:
     };
     std::optional<Result> result_;
     bool fightsItOut_ = false;
+
+    /// What the skeleton of each portal boss played last, and which skill it cast last.
+    struct Casts {
+        std::uint64_t plays = 0;
+        std::string last;
+    };
+    std::map<std::weak_ptr<Node>, Casts, std::owner_less<>> bossCasts_;
+    int bossCastsSeen_ = 0;
     std::optional<int> battleCoins_;
     bool banked_ = false;
     std::set<std::string> screens_;
