@@ -475,14 +475,13 @@ void Monster::onEvent(const std::string& name)
 
 void Monster::hurtComplete()
 {
-    if (pathEnd_) {
+    // A blocked monster cannot walk on, so walking would only tread the spot until its next attack.
+    if (pathEnd_ || blocker_) {
         idle();
         return;
     }
     walk();
-    if (!blocker_) {
-        moveToNextPos();
-    }
+    moveToNextPos();
 }
 
 void Monster::attackAnimationComplete()

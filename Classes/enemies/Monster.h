@@ -175,7 +175,7 @@ protected:
     /// The effect of the attack event, by the monster's type and id.
     void attackAnimationComplete();
 
-    /// After "hurt": idle at the path end, else walk on.
+    /// After "hurt": idle at the path end or while blocked, else walk on.
     void hurtComplete();
 
     /// After "dead": the bomber explodes, any other monster fades out and goes.
