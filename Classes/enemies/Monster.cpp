@@ -895,9 +895,17 @@ void Monster::reappear(Vec2 point)
 
 void Monster::meetWithResistance()
 {
-    if (!pathEnd_ && hasAction(kStepTag)) {
+    const bool walking = !pathEnd_ && hasAction(kStepTag);
+    if (walking) {
         resumeAtCurrent_ = true;
         stopAction(kStepTag);
+    }
+    if (!fightsBlocker()) {
+        // Only its walk is held; a skill that it is casting plays on.
+        if (walking && getActionState() == ACTION_WALK) {
+            idle();
+        }
+        return;
     }
     faceFrom(getPosition(), blocker_->getPosition());
     idle();
@@ -907,6 +915,16 @@ void Monster::meetWithResistance()
 void Monster::resumeBefMeet()
 {
     blocker_ = nullptr;
+    if (!fightsBlocker()) {
+        // Held on its path, it walks on; anywhere else it goes on with what it was doing.
+        if (moveAI && !pathEnd_) {
+            moveToNextPos();
+            if (!moveAI->arrived && getActionState() == ACTION_IDLE) {
+                walk();
+            }
+        }
+        return;
+    }
     if (pathEnd_) {
         faceFrom(getPosition(), heroPosition());
         idle();
