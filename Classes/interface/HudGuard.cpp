@@ -1,5 +1,6 @@
 #include "interface/HudGuard.h"
 
+#include "interface/BossHeadLayer.h"
 #include "interface/HintBox.h"
 #include "platform/draw/ProgressBar.h"
 #include "platform/draw/Sprite.h"
@@ -16,10 +17,16 @@ bool isPicture(const Node& node)
     return dynamic_cast<const Sprite*>(&node) || dynamic_cast<const ProgressBar*>(&node);
 }
 
+/// Hints and boss bars stand over the field, where monsters walk under them.
+bool overField(const Node& node)
+{
+    return dynamic_cast<const HintBox*>(&node) || dynamic_cast<const BossHeadLayer*>(&node);
+}
+
 /// Of a node that is visible, with its ancestors.
 bool shownAt(const Node& node, Vec2 location)
 {
-    if (dynamic_cast<const HintBox*>(&node)) {
+    if (overField(node)) {
         return false;
     }
     if (isPicture(node) && node.getContentRect().contains(node.convertToNodeSpace(location))) {

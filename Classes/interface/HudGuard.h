@@ -7,8 +7,8 @@
 
 /// Takes every touch that lands on a control or plate of the layer that it guards, enabled or not, so that none
 /// reaches the field behind: a tap on a plate, or on a button that is locked, cooling or armed, ends here. It stands
-/// behind the layer's buttons, so an enabled one still takes its own touches first. Hints are no controls: a tap on
-/// one goes on to the field.
+/// behind the layer's buttons, so an enabled one still takes its own touches first. Hints and boss bars are no
+/// controls: they stand over the field, and a tap on one goes on to it.
 class HudGuard : public platform::Node {
 public:
     /// Behind every control of its layer.

@@ -70,6 +70,7 @@ TEST_F(HudTapTest, ATapOnAControlOrPlateNeverReachesTheFieldBehindItAndADisabled
         std::function<Node*()> target;
         bool enabled = false;
         bool tutorial = false; ///< With the first summons still to be shown, which cannot be called off.
+        bool field = false;    ///< The tap goes on to the field, and casts there.
     };
     const auto skill = [this](Skill which) { return [this, which] { return static_cast<Node*>(skillButton(which)); }; };
     const Case cases[] = {
@@ -86,11 +87,11 @@ TEST_F(HudTapTest, ATapOnAControlOrPlateNeverReachesTheFieldBehindItAndADisabled
         {"the energy bar", [] { return support::find<EnergyBar>(); }},
         {"the wave plate", [this] { return plate(true); }},
         {"the coin plate", [this] { return plate(false); }},
-        {"the boss bar", [this] { return bossBar(); }},
         {"the ultimate strike's charge plate",
          [this] { return support::findPicture("common/bishaskill_cout_bg.png", hud); }, true},
         {"the pause button", [this] { return support::findPicture("common/pause_btn_0.png", hud); }, true},
-        {"open ground", [] { return nullptr; }},
+        {"open ground", [] { return nullptr; }, false, false, true},
+        {"a boss bar, over the field", [this] { return bossBar(); }, false, false, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.control);
@@ -104,15 +105,18 @@ TEST_F(HudTapTest, ATapOnAControlOrPlateNeverReachesTheFieldBehindItAndADisabled
         ASSERT_TRUE(stepUntil([this] { return touchLayer()->getEnergy() == energyCap(); }, 2));
         audio().takeEffects();
 
-        if (!target) {
-            // The same tap on the field casts the allies and pays for a strike.
+        if (target) {
+            tap(target);
+        } else {
             tap(kField);
+        }
+        step(2);
+        if (c.field) {
+            // The allies are cast, and a strike is paid for.
             EXPECT_LT(touchLayer()->getEnergy(), energyCap());
             EXPECT_FALSE(party().getCallFriendState());
             continue;
         }
-        tap(target);
-        step(2);
         EXPECT_EQ(touchLayer()->getEnergy(), energyCap()) << "no strike was paid for";
         EXPECT_EQ(craters(), 0);
         EXPECT_TRUE(party().getCallFriendState()) << "the allies are still to be cast";
