@@ -4,6 +4,7 @@
 #include "platform/core/Format.h"
 #include "platform/core/PropertyList.h"
 #include "platform/tilemap/MapData.h"
+#include "platform/tilemap/TileMap.h"
 #include "services/CsvRow.h"
 #include "services/FriendPlayerConf.h"
 #include "services/Ids.h"
@@ -668,6 +669,23 @@ TEST_F(ContentTest, TheTablesHoldEveryKindWithFiguresTheGameCanUse)
 TEST_F(ContentTest, TheTextsAreChineseAndFitTheirPanels)
 {
     checkTexts();
+}
+
+TEST_F(ContentTest, EveryGroundReachesPastItsMapFurtherThanTheStrongestShakeMovesIt)
+{
+    // The ultimate strike's meteor shakes the map by up to this much on each axis.
+    constexpr float kStrongestShake = 20;
+    for (int level = 1; level <= kLevelCount; ++level) {
+        openEmptyScene()->addChild(TileMap::create(format("map/map_%d.tmx", level)));
+        const auto& vertices = draw().vertices();
+        ASSERT_FALSE(vertices.empty()) << "level " << level << " draws no ground";
+        const auto [left, right] = std::ranges::minmax(vertices, {}, [](const auto& v) { return v.position.x; });
+        const auto [top, bottom] = std::ranges::minmax(vertices, {}, [](const auto& v) { return v.position.y; });
+        EXPECT_LE(left.position.x, -kStrongestShake) << "level " << level;
+        EXPECT_GE(right.position.x, kWidth + kStrongestShake) << "level " << level;
+        EXPECT_LE(top.position.y, -kStrongestShake) << "level " << level;
+        EXPECT_GE(bottom.position.y, kHeight + kStrongestShake) << "level " << level;
+    }
 }
 
 /// The objects of every group, with what the game reads of them.
