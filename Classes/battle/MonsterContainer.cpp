@@ -336,7 +336,7 @@ void MonsterContainer::strike(Monster* monster, bool critical)
         monster->hitAnimation();
     }
     if (damage != 0) {
-        monster->hurtTip(static_cast<int>(damage));
+        monster->hurtTip(static_cast<int>(damage), critical);
     }
 }
 

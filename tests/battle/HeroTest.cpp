@@ -36,6 +36,26 @@ protected:
     support::Notices notices;
 };
 
+TEST_F(HeroTest, TheHitPointBarGoesFromGreenOverAmberToRedWhereTheWarningBegins)
+{
+    const float max = party.getPlayerMaxHp();
+    const auto tint = [&](float share) {
+        leave(max * share);
+        step();
+        return findAll<ProgressBar>(hero).front()->getColor();
+    };
+    const Color healthy = tint(1);
+    const Color waning = tint(0.45f);
+    const Color stillNotLow = tint(0.3f);
+    const Color low = tint(0.29f);
+    EXPECT_GT(healthy.g, healthy.r);
+    EXPECT_GT(waning.r, healthy.r);
+    EXPECT_GT(waning.g, waning.b);
+    EXPECT_EQ(stillNotLow, waning);
+    EXPECT_GT(low.r, 2 * low.g) << "red, as the warning glows";
+    EXPECT_EQ(findAll<WarningTip>().size(), 1u);
+}
+
 TEST_F(HeroTest, AHitDuringTheHurtDoesNotRestartItAndTheHeroStandsAgainAfterIt)
 {
     step();
