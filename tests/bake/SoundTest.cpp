@@ -55,9 +55,9 @@ TEST(Sound, AnEffectPeaksAtItsAimAndNoiseBakesToTheSameBytesEachTime)
 {
     const Workbench bench;
     const std::string rest = "\n 0 0 0.01 0.1 whitenoise -\n";
-    bakeRecipes(bench, "a.mp3" + rest + "b.mp3" + rest);
+    bakeRecipes(bench, "a.mp3" + rest + "b.mp3" + rest + "c.mp3\n 0 0 0.01 0.3 sine 440\n 0.1 -6 0.01 0.2 sine 660");
     EXPECT_EQ(readFile(bench.file("a.mp3")), readFile(bench.file("b.mp3")));
-    EXPECT_TRUE(levels::kEffectPeakDb.holds(measureLoudness(decodeSound(bench.file("a.mp3"))).truePeakDb));
+    EXPECT_NEAR(measureLoudness(decodeSound(bench.file("c.mp3"))).truePeakDb, levels::kEffectPeakDb.middle(), 0.2);
 }
 
 TEST(Sound, AFaultyRecipeSaysWhatIsWrong)
