@@ -560,6 +560,10 @@ void BattleUILayer::createNewMonsterTip(int id)
 
 void BattleUILayer::gameFuhuoNotification()
 {
+    // A hero who fell as the field was cleared lies under the win screen: the battle is won, not to be lost again.
+    if (UserDate::getInstance()->getBattleOverState()) {
+        return;
+    }
     interruptBattle([] { return RecoverLayer::create(); }, depth::kReviveDialog);
 }
 

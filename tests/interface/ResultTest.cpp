@@ -196,6 +196,28 @@ TEST_F(ResultTest, EachReviveCostsFiveStarsAndResumesTheBattleWithTheHeroWhole)
     EXPECT_TRUE(countdownReads("5")) << "every death opens a fresh dialog";
 }
 
+TEST_F(ResultTest, AHeroWhoFallsAsTheFieldIsClearedLiesUnderTheWinScreenAndIsOfferedNoRevive)
+{
+    // Cleared at once, or as his fall ends during the slow motion.
+    for (const double fallenSeconds : {0.0, 0.8}) {
+        SCOPED_TRACE(fallenSeconds);
+        enterBattle();
+        Monster* imp = waitForMonster();
+        party().reducePlayerHp(party().getPlayerHp() + 50); // a blow beyond his last hit points
+        advance(fallenSeconds);
+        imp->setCurrentHp(0);
+        ASSERT_TRUE(stepUntil([] { return stage().timeScale() < 1; }, 2)) << "the slow-motion finish";
+
+        ASSERT_TRUE(stepUntil([this] { return top<GameWinLayer>() != nullptr; }, 15));
+        EXPECT_EQ(stage().timeScale(), 1);
+        EXPECT_EQ(shownStars(top<GameWinLayer>()), 1);
+        EXPECT_TRUE(findText("剩余血量：  0.00%", top<GameWinLayer>()));
+        advance(10);
+        EXPECT_EQ(opened<RecoverLayer>(), 0);
+        EXPECT_EQ(opened<GameLosterLayer>(), 0);
+    }
+}
+
 TEST_F(ResultTest, LeavingALostBattleGoesBackToTheMap)
 {
     enterBattle();
