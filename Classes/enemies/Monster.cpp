@@ -803,7 +803,8 @@ void Monster::endSlow()
 
 void Monster::holdOn()
 {
-    if (pathEnd_) {
+    // A hold stops a walk; one that walks no path, as a boss that stands and casts, has none to stop.
+    if (pathEnd_ || !moveAI) {
         return;
     }
     idle();

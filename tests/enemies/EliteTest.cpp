@@ -462,4 +462,43 @@ TEST_F(EliteTest, AnAllyThatEngagesAnEliteOrABossChangesNeitherWhenNorWhereItCas
     }
 }
 
+TEST_F(EliteTest, TheMechTitansHoldLeavesThoseThatWalkNoPathCastingAsBefore)
+{
+    const std::pair<const char*, std::function<Monster*()>> standers[] = {
+        {"portal boss",
+         [&] {
+             return field(KilhajaedenBoss::createWithConf(conf(MONSTER_PORTAL_BOSS)),
+                          MapPath::getInstance()->getBossBorthPos());
+         }},
+        {"demon", [&] { return field(DemonMonster::createWithConf(conf(MONSTER_DEMON))); }},
+        {"minion",
+         [&] {
+             return field(DemonMinMonster::createWithConf(conf(MONSTER_MINION)), {640, 400});
+         }},
+    };
+    const int watched = steps(20);
+    for (const auto& [name, enter] : standers) {
+        std::vector<std::string> casts[2];
+        for (const bool held : {false, true}) {
+            Monster* monster = enter();
+            __ACTIONSTATE__ last = monster->getActionState();
+            for (int i = 0; i < watched; ++i) {
+                std::srand(static_cast<unsigned>(i + 1));
+                // A hold every 0.3 s, so that one always ends in the middle of a skill.
+                if (held && i % steps(0.3) == 0) {
+                    monster->holdOn();
+                }
+                step();
+                if (monster->getActionState() != last) {
+                    last = monster->getActionState();
+                    casts[held].push_back(format("%d: %d", i, int(last)));
+                }
+            }
+            clearField();
+        }
+        EXPECT_GE(casts[0].size(), 4u) << name;
+        EXPECT_EQ(casts[1], casts[0]) << name << " held and not";
+    }
+}
+
 } // namespace
