@@ -1,6 +1,7 @@
 #include "platform/core/Clock.h"
 #include "platform/core/Files.h"
 #include "platform/core/Log.h"
+#include "platform/draw/Image.h"
 #include "platform/scene/Application.h"
 #include "platform/scene/Stage.h"
 #include "platform/sdl/MainLoop.h"
@@ -17,6 +18,17 @@ namespace {
 
 constexpr auto kTitle = "四方泰坦 Four Titans";
 constexpr Size kWindowSize{1408, 768};
+constexpr auto kIcon = "icons/four-titans-128.png";
+
+void showIcon(SdlDisplay& display, const Files& files)
+{
+    const auto picture = files.read(kIcon);
+    if (!picture) {
+        log::missing("picture", kIcon);
+        return;
+    }
+    display.setIcon(Image::decode(*picture));
+}
 
 std::filesystem::path dataHome()
 {
@@ -40,6 +52,7 @@ void play()
     const auto application = gameMain();
     try {
         display.open(kTitle, kWindowSize, application->contextAttributes());
+        showIcon(display, files);
         display.avoidTearing();
         if (!application->launch()) {
             log::fatal("the game could not start");
