@@ -11,6 +11,8 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <string>
+#include <vector>
 
 using namespace platform;
 
@@ -19,6 +21,15 @@ namespace {
 constexpr auto kTitle = "四方泰坦 Four Titans";
 constexpr Size kWindowSize{1408, 768};
 constexpr auto kIcon = "icons/four-titans-128.png";
+/// Where an install puts the assets, from the folder of the program.
+constexpr auto kInstalledAssets = "../share/four-titans";
+
+/// Beside the program in the build, or in the shared data of the prefix it was installed into.
+std::vector<std::string> assetFolders()
+{
+    const std::string besideProgram = Files::defaultRoot();
+    return {besideProgram, Files::beside(besideProgram, kInstalledAssets)};
+}
 
 void showIcon(SdlDisplay& display, const Files& files)
 {
@@ -41,7 +52,7 @@ std::filesystem::path dataHome()
 
 void play()
 {
-    Files files({Files::defaultRoot()});
+    Files files(assetFolders());
     SystemClock clock;
     SdlDisplay display;
     SdlAudio audio(files);
