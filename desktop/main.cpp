@@ -1,6 +1,7 @@
 #include "platform/core/Clock.h"
 #include "platform/core/Files.h"
 #include "platform/core/Log.h"
+#include "platform/draw/Image.h"
 #include "platform/scene/Application.h"
 #include "platform/scene/Stage.h"
 #include "platform/sdl/MainLoop.h"
@@ -10,6 +11,8 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <string>
+#include <vector>
 
 using namespace platform;
 
@@ -17,6 +20,26 @@ namespace {
 
 constexpr auto kTitle = "四方泰坦 Four Titans";
 constexpr Size kWindowSize{1408, 768};
+constexpr auto kIcon = "icons/four-titans-128.png";
+/// Where an install puts the assets, from the folder of the program.
+constexpr auto kInstalledAssets = "../share/four-titans";
+
+/// Beside the program in the build, or in the shared data of the prefix it was installed into.
+std::vector<std::string> assetFolders()
+{
+    const std::string besideProgram = Files::defaultRoot();
+    return {besideProgram, Files::beside(besideProgram, kInstalledAssets)};
+}
+
+void showIcon(SdlDisplay& display, const Files& files)
+{
+    const auto picture = files.read(kIcon);
+    if (!picture) {
+        log::missing("picture", kIcon);
+        return;
+    }
+    display.setIcon(Image::decode(*picture));
+}
 
 std::filesystem::path dataHome()
 {
@@ -29,7 +52,7 @@ std::filesystem::path dataHome()
 
 void play()
 {
-    Files files({Files::defaultRoot()});
+    Files files(assetFolders());
     SystemClock clock;
     SdlDisplay display;
     SdlAudio audio(files);
@@ -40,6 +63,7 @@ void play()
     const auto application = gameMain();
     try {
         display.open(kTitle, kWindowSize, application->contextAttributes());
+        showIcon(display, files);
         display.avoidTearing();
         if (!application->launch()) {
             log::fatal("the game could not start");

@@ -28,6 +28,9 @@ public:
     /// Asks that frames be shown between two refreshes of the screen. Not every driver obeys.
     void avoidTearing();
 
+    /// The picture that the desktop shows for the window in its task bar and switcher.
+    void setIcon(const Image& picture);
+
     /// Draws the list and reads the picture back, without its bars.
     Image capture(const DrawList& list);
 

@@ -608,6 +608,17 @@ void checkTexts()
         slips.check(std::ranges::all_of(lines, isChinese), panel.key + " is not in Chinese");
     }
     for (int id : kOrdinaryMonsters) {
+        // The cards are read one after another, so their descriptions are punctuated alike: a comma ends the first
+        // line and a full stop the last.
+        const std::string info = format("%d_info", id);
+        const auto description = files["config/monsterinfo.xml"].find(info);
+        const auto lines = description == files["config/monsterinfo.xml"].end() ? std::vector<std::u32string>{}
+                                                                                : linesOf(description->second);
+        Slips("config/monsterinfo.xml")
+            .check(!lines.empty() && lines.back().ends_with(U'。') &&
+                       std::all_of(lines.begin(), lines.end() - 1,
+                                   [](const std::u32string& line) { return line.ends_with(U'，'); }),
+                   info + " should end its first line with a comma and its last with a full stop");
         for (const char* rating : {"life", "attack", "speed"}) {
             const std::string key = format("%d_%s", id, rating);
             const auto text = files["config/monsterinfo.xml"].find(key);

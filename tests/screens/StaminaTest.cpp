@@ -123,6 +123,21 @@ TEST_F(StaminaTest, TheStarRowSellsTwoPointsForAStarOrOpensTheShopAndTheVideoRow
     EXPECT_TRUE(findText("8/5"));
 }
 
+TEST_F(StaminaTest, EveryRowCaptionKeepsTheSameGapFromItsBolt)
+{
+    openMap();
+    openStaminaShop();
+    std::vector<float> gaps;
+    for (const char* caption : {"+1", "+2", "无限"}) {
+        const Node* label = findText(caption, top<TiliAddLayer>());
+        ASSERT_TRUE(label) << caption;
+        const Node* bolt = support::findPicture("tili_0.png", label->getParent());
+        ASSERT_TRUE(bolt) << caption;
+        gaps.push_back(sceneBox(*label).x - sceneBox(*bolt).x);
+    }
+    EXPECT_THAT(gaps, testing::Each(gaps.front())) << "the captions +1, +2 and 无限 begin at different distances";
+}
+
 TEST_F(StaminaTest, UnlimitedStaminaShowsAtOnceWithNeitherPlusButtonNorCountdown)
 {
     storeStamina(0, 0);
