@@ -7,9 +7,11 @@
 #include "platform/sdl/SdlAudio.h"
 #include "platform/sdl/SdlDisplay.h"
 #include "platform/store/Store.h"
+#include "platform/store/StoreLock.h"
 
 #include <cstdlib>
 #include <filesystem>
+#include <string>
 
 using namespace platform;
 
@@ -17,6 +19,7 @@ namespace {
 
 constexpr auto kTitle = "四方泰坦 Four Titans";
 constexpr Size kWindowSize{1408, 768};
+constexpr auto kAlreadyRunning = "四方泰坦已经在运行。\nFour Titans is already running.";
 
 std::filesystem::path dataHome()
 {
@@ -27,13 +30,13 @@ std::filesystem::path dataHome()
     return std::filesystem::path(home ? home : ".") / ".local/share";
 }
 
-void play()
+void play(const std::string& storePath)
 {
     Files files({Files::defaultRoot()});
     SystemClock clock;
     SdlDisplay display;
     SdlAudio audio(files);
-    Store store(dataHome() / "four-titans/progress.db");
+    Store store(storePath);
     Stage stage({display, audio, clock, files, store});
 
     // A failure from here on must not unwind: the application would save as if it had been played.
@@ -56,6 +59,14 @@ void play()
 int main()
 {
     MainLoop::catchSignals();
-    play();
+    const std::string storePath = dataHome() / "four-titans/progress.db";
+    // Two copies on one store would each grant what the other has granted already.
+    const StoreLock lock(storePath);
+    if (lock.heldElsewhere()) {
+        log::warning(kAlreadyRunning);
+        SdlDisplay::tell(kTitle, kAlreadyRunning);
+        return EXIT_FAILURE;
+    }
+    play(storePath);
     return EXIT_SUCCESS;
 }

@@ -1,4 +1,5 @@
 #include "platform/core/Files.h"
+#include "platform/store/StoreLock.h"
 #include "tests/support/StageTest.h"
 
 #include <sqlite3.h>
@@ -135,6 +136,32 @@ TEST_F(StoreTest, TwoCopiesThatStartAndWriteTogetherLoseNothing)
     const Store saved(path);
     EXPECT_EQ(saved.getInt("first"), kWrites);
     EXPECT_EQ(saved.getInt("second"), kWrites);
+}
+
+TEST_F(StoreTest, OneProcessAtATimeHoldsTheLockAndItGoesWithThatProcess)
+{
+    int channel[2];
+    ASSERT_EQ(pipe(channel), 0);
+    const pid_t child = fork();
+    if (child == 0) {
+        const StoreLock lock(path);
+        const char heldElsewhere = lock.heldElsewhere() ? 1 : 0;
+        if (write(channel[1], &heldElsewhere, 1) == 1) {
+            pause();
+        }
+        _exit(1);
+    }
+    close(channel[1]);
+    char childHeldElsewhere = 1;
+    ASSERT_EQ(read(channel[0], &childHeldElsewhere, 1), 1);
+    close(channel[0]);
+    EXPECT_FALSE(childHeldElsewhere);
+    EXPECT_TRUE(StoreLock(path).heldElsewhere());
+
+    kill(child, SIGKILL);
+    ASSERT_TRUE(WIFSIGNALED(statusOf(child)));
+    EXPECT_FALSE(StoreLock(path).heldElsewhere());
+    EXPECT_FALSE(std::filesystem::exists(path)) << "the lock makes no store";
 }
 
 TEST_F(StoreTest, EachDamagedFileIsKeptUnderANameOfItsOwn)
