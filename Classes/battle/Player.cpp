@@ -9,9 +9,11 @@
 #include "services/GameData.h"
 #include "services/NodeFactory.h"
 #include "services/Notifications.h"
+#include "services/Numbers.h"
 #include "services/UserDate.h"
 
 #include <algorithm>
+#include <cstdint>
 
 using namespace platform;
 
@@ -21,7 +23,7 @@ constexpr Vec2 kHpBarPosition{0, 110};
 
 int partyHp()
 {
-    return static_cast<int>(UserDate::getInstance()->getPlayerHp());
+    return truncateToInt(UserDate::getInstance()->getPlayerHp());
 }
 
 /// Below three tenths of the maximum, reckoned so that exactly three tenths is not low.
@@ -72,7 +74,8 @@ void Player::update()
         createWarningTip();
         warningShown_ = true;
     }
-    hpBar_->setPercentage(hpBase_ > 0 ? static_cast<float>(std::max(0, hpNow_ * 100 / hpBase_)) : 0);
+    hpBar_->setPercentage(
+        hpBase_ > 0 ? static_cast<float>(std::max<std::int64_t>(0, hpNow_ * std::int64_t{100} / hpBase_)) : 0);
     if (hpNow_ < 1) {
         onDie();
         cancel<&Player::update>();
