@@ -337,7 +337,7 @@ void MonsterContainer::strike(Monster* monster, bool critical)
         monster->hitAnimation();
     }
     if (damage != 0) {
-        monster->hurtTip(static_cast<int>(damage));
+        monster->hurtTip(truncateToInt(damage));
     }
 }
 
