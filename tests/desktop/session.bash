@@ -1,7 +1,7 @@
-# The real program under Xvfb, for the scripts beside this file to source: a scratch folder and store, a display of
-# its own, and the program started, tapped, ended and its store read. Needs $program.
+# What the desktop tests share: a private Xvfb, the real program in it, taps with xdotool and the stored progress.
+# Sourced with $program set; it starts the X server and leaves $scratch, $DISPLAY and $XDG_DATA_HOME set.
 
-for tool in Xvfb xdotool sqlite3; do
+for tool in Xvfb xdotool sqlite3 "$@"; do
     command -v "$tool" >/dev/null || { echo "skipped: $tool is not installed"; exit 77; }
 done
 
@@ -30,15 +30,13 @@ export DISPLAY=":$(cat "$scratch/display")"
 export XDG_DATA_HOME=$scratch/data
 export LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}print_suppressions=0:suppressions=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)/system-leaks.supp"
 
-# windows: every window that shows, one a line; names in the program's boxes are not searched for reliably.
-windows() { xdotool search --onlyvisible --class '' 2>/dev/null || true; }
-
+# start_game [COMMAND...]: the program, behind the command if one is given, until its window shows.
 start_game() {
-    "$program" >>"$scratch/game.log" 2>&1 &
+    "$@" "$program" >>"$scratch/game.log" 2>&1 &
     game_pid=$!
     window=""
     for _ in $(seq 100); do
-        window=$(xdotool search --pid "$game_pid" --name 'Four Titans' 2>/dev/null | head -n 1) && [[ -n $window ]] && break
+        window=$(xdotool search --name 'Four Titans' 2>/dev/null | head -n 1) && [[ -n $window ]] && break
         kill -0 "$game_pid" 2>/dev/null || fail "the program ended before it opened its window"
         sleep 0.1
     done
@@ -67,5 +65,5 @@ stored() {
 expect() {
     local value
     value=$(stored "$1")
-    [[ $value == "$2" ]] || fail "stored $1 is '$value', expected '$2'"
+    [[ $value == "$2" ]] || fail "stored $1 is '$value', expected '$2'${3:+ ($3)}"
 }
