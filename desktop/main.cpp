@@ -8,6 +8,7 @@
 #include "platform/sdl/SdlAudio.h"
 #include "platform/sdl/SdlDisplay.h"
 #include "platform/store/Store.h"
+#include "platform/store/StoreLock.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -40,6 +41,7 @@ void showIcon(SdlDisplay& display, const Files& files)
     }
     display.setIcon(Image::decode(*picture));
 }
+constexpr auto kAlreadyRunning = "四方泰坦已经在运行。\nFour Titans is already running.";
 
 std::filesystem::path dataHome()
 {
@@ -50,13 +52,13 @@ std::filesystem::path dataHome()
     return std::filesystem::path(home ? home : ".") / ".local/share";
 }
 
-void play()
+void play(const std::string& storePath)
 {
     Files files(assetFolders());
     SystemClock clock;
     SdlDisplay display;
     SdlAudio audio(files);
-    Store store(dataHome() / "four-titans/progress.db");
+    Store store(storePath);
     Stage stage({display, audio, clock, files, store});
 
     // A failure from here on must not unwind: the application would save as if it had been played.
@@ -80,6 +82,14 @@ void play()
 int main()
 {
     MainLoop::catchSignals();
-    play();
+    const std::string storePath = dataHome() / "four-titans/progress.db";
+    // Two copies on one store would each grant what the other has granted already.
+    const StoreLock lock(storePath);
+    if (lock.heldElsewhere()) {
+        log::warning(kAlreadyRunning);
+        SdlDisplay::tell(kTitle, kAlreadyRunning);
+        return EXIT_FAILURE;
+    }
+    play(storePath);
     return EXIT_SUCCESS;
 }

@@ -24,6 +24,7 @@
 #include "services/GameData.h"
 #include "services/ItemContainer.h"
 #include "services/NodeFactory.h"
+#include "services/Numbers.h"
 #include "services/SoundManager.h"
 #include "services/UserDate.h"
 
@@ -748,8 +749,8 @@ void Monster::burn()
 
 void Monster::burnTick()
 {
-    setCurrentHp(static_cast<int>(unitConf->hp - burnDamage));
-    hurtTip(static_cast<int>(burnDamage));
+    setCurrentHp(truncateToInt(unitConf->hp - burnDamage));
+    hurtTip(truncateToInt(burnDamage));
 }
 
 void Monster::burnClock(float seconds)

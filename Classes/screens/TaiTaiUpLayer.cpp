@@ -14,6 +14,7 @@
 #include "services/Ids.h"
 #include "services/NodeFactory.h"
 #include "services/Notifications.h"
+#include "services/Numbers.h"
 #include "services/PlayerDateCenter.h"
 #include "services/SoundManager.h"
 #include "services/TitanFormulas.h"
@@ -251,8 +252,8 @@ void TaiTaiUpLayer::updateInfo(int roleId)
 
     nameLabel->setText(kTitans[indexOf(roleId)].roleName);
     levelLabel->setText(format("LV.%d", level));
-    hpLabel->setText(format("%d", static_cast<int>(titan::grown(hp, grownLevel))));
-    attackLabel->setText(format("%d", static_cast<int>(titan::grown(attack, grownLevel))));
+    hpLabel->setText(format("%d", truncateToInt(titan::grown(hp, grownLevel))));
+    attackLabel->setText(format("%d", truncateToInt(titan::grown(attack, grownLevel))));
     critLabel->setText(format("%.1f %%", row.critRate * kCritPercent));
     priceLabel->setText(format("%d", owned ? levelUpCost(roleId) : row.price));
     if (attackAddLabel->isVisible()) {

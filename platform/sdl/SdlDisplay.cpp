@@ -103,6 +103,11 @@ SdlDisplay::~SdlDisplay()
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
+void SdlDisplay::tell(const std::string& title, const std::string& text)
+{
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, title.c_str(), text.c_str(), nullptr);
+}
+
 void SdlDisplay::open(const std::string& title, Size size, ContextAttributes attributes)
 {
     startVideo();

@@ -17,6 +17,10 @@ public:
     SdlDisplay& operator=(const SdlDisplay&) = delete;
     ~SdlDisplay() override;
 
+    /// Shows the text in a box of its own, before or without a window, and waits until it is closed. Where there is
+    /// no screen it returns at once.
+    static void tell(const std::string& title, const std::string& text);
+
     bool isOpen() const override { return renderer_ != nullptr; }
     void open(const std::string& title, Size size, ContextAttributes attributes) override;
     Size frameSize() const override { return frameSize_; }

@@ -175,7 +175,8 @@ struct WaveTable {
 WaveTable readWaves(int level)
 {
     WaveTable table{format("config/MonsterRefreshConfig_%d.csv", level), {}, {}};
-    CsvRow::forEach(table.file.c_str(), [&](const CsvRow& row) { table.waveOrder.push_back(row.integer(0)); });
+    CsvRow::forEach(table.file.c_str(), CsvRow::Need::Essential,
+                    [&](const CsvRow& row) { table.waveOrder.push_back(row.integer(0)); });
     table.rows.loadFromFile(table.file.c_str());
     return table;
 }
@@ -184,7 +185,8 @@ template <class Row>
 std::map<int, Row> readTable(const char* file)
 {
     std::map<int, Row> rows;
-    CsvRow::forEach(file, [&](const CsvRow& row) { rows.try_emplace(row.integer(0), Row::read(row)); });
+    CsvRow::forEach(file, CsvRow::Need::Essential,
+                    [&](const CsvRow& row) { rows.try_emplace(row.integer(0), Row::read(row)); });
     return rows;
 }
 

@@ -53,6 +53,7 @@ TEST_F(StaminaTest, TheMapGrantsWhatGrewWhileTheGameWasClosedAndNeverTheSameTime
         {"two whole points up to the top", 4, 1080, 5, 0, "10:00", false},
         {"a refill time in the future", 2, -100, 2, -100, "10:00", true},
         {"above the top, bought", 7, 5000, 7, 5000, "07:40", false},
+        {"below none, edited", -1, 1000, 1, 460, "02:20", true},
     };
     for (const Regrowth& c : cases) {
         storeStamina(c.count, c.elapsed);

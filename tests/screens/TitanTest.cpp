@@ -6,6 +6,9 @@
 #include "tests/screens/ScreensTest.h"
 
 #include <array>
+#include <algorithm>
+#include <climits>
+#include <cstdint>
 
 using namespace platform;
 using support::findPicture;
@@ -126,6 +129,20 @@ TEST_F(TitanTest, LevelUpsFillTheirQuestToItsCapAndShortCoinsOnlyClick)
     select(ROLE_GIANT);
     EXPECT_EQ(clicks().size(), 1u) << "reselecting clicks";
     EXPECT_TRUE(findPicture("roleUp/role/90001.json"));
+}
+
+TEST_F(TitanTest, FiguresBeyondIntShowAsTheLargestAndASpendTakesThePriceFromThere)
+{
+    storeFile().write("JinbiCount_", std::int64_t{5'000'000'000});
+    progress().savePlayerRoleLevel(ROLE_GIANT, INT_MAX);
+    open();
+    EXPECT_EQ(std::ranges::count(support::shownTexts(top<TaiTaiUpLayer>()), "2147483647"), 3)
+        << "hit points, attack and the price of the next level";
+
+    select(ROLE_LAVA);
+    press();
+    EXPECT_TRUE(progress().getPlayerRolePurchaseById(ROLE_LAVA));
+    EXPECT_EQ(storeFile().read("JinbiCount_"), Database::Value(std::int64_t{INT_MAX - kLavaPrice}));
 }
 
 } // namespace
