@@ -424,7 +424,10 @@ void Monster::attackTimer()
 
 void Monster::werewolfChange()
 {
-    walk();
+    // An ally that holds it keeps it standing; it walks when let go.
+    if (!blocker_) {
+        walk();
+    }
     langren_ = false;
     unitConf->moveSpeed = static_cast<int>(static_cast<float>(unitConf->moveSpeed) * kWerewolfSpeedFactor);
 }
@@ -449,7 +452,7 @@ void Monster::onComplete(const std::string& name)
 {
     if (name == "attack") {
         const int id = getMonsterId();
-        if ((id == MONSTER_HEALER || id == MONSTER_POISONER) && !pathEnd_) {
+        if ((id == MONSTER_HEALER || id == MONSTER_POISONER) && !pathEnd_ && !blocker_) {
             walk();
         } else {
             idle();
