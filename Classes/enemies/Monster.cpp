@@ -921,7 +921,7 @@ void Monster::resumeBefMeet()
     if (!fightsBlocker()) {
         // Held on its path, it walks on; anywhere else it goes on with what it was doing.
         if (moveAI && !pathEnd_) {
-            moveToNextPos();
+            walkOnWhenLetGo();
             if (!moveAI->arrived && getActionState() == ACTION_IDLE) {
                 walk();
             }
