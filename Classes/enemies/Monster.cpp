@@ -24,6 +24,7 @@
 #include "services/GameData.h"
 #include "services/ItemContainer.h"
 #include "services/NodeFactory.h"
+#include "services/Numbers.h"
 #include "services/SoundManager.h"
 #include "services/UserDate.h"
 
@@ -426,7 +427,10 @@ void Monster::attackTimer()
 
 void Monster::werewolfChange()
 {
-    walk();
+    // An ally that holds it keeps it standing; it walks when let go.
+    if (!blocker_) {
+        walk();
+    }
     langren_ = false;
     unitConf->moveSpeed = static_cast<int>(static_cast<float>(unitConf->moveSpeed) * kWerewolfSpeedFactor);
 }
@@ -451,7 +455,7 @@ void Monster::onComplete(const std::string& name)
 {
     if (name == "attack") {
         const int id = getMonsterId();
-        if ((id == MONSTER_HEALER || id == MONSTER_POISONER) && !pathEnd_) {
+        if ((id == MONSTER_HEALER || id == MONSTER_POISONER) && !pathEnd_ && !blocker_) {
             walk();
         } else {
             idle();
@@ -748,8 +752,8 @@ void Monster::burn()
 
 void Monster::burnTick()
 {
-    setCurrentHp(static_cast<int>(unitConf->hp - burnDamage));
-    hurtTip(static_cast<int>(burnDamage));
+    setCurrentHp(truncateToInt(unitConf->hp - burnDamage));
+    hurtTip(truncateToInt(burnDamage));
 }
 
 void Monster::burnClock(float seconds)
@@ -926,7 +930,7 @@ void Monster::resumeBefMeet()
     if (!fightsBlocker()) {
         // Held on its path, it walks on; anywhere else it goes on with what it was doing.
         if (moveAI && !pathEnd_) {
-            moveToNextPos();
+            walkOnWhenLetGo();
             if (!moveAI->arrived && getActionState() == ACTION_IDLE) {
                 walk();
             }
