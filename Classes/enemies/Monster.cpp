@@ -90,7 +90,7 @@ ModeGrowth modeGrowth(int mode)
 {
     switch (mode) {
     case MODE_DIFFICULT: return {1.2f, 1.5f, 1};
-    case MODE_HELL: return {1.6f, 2.5f, 2};
+    case MODE_HELL: return {1.5f, 2.0f, 2};
     default: return {1.0f, 1.0f, 1};
     }
 }

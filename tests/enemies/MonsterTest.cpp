@@ -109,7 +109,7 @@ TEST_F(MonsterTest, theTypeCodeDecidesHowAMonsterFights)
 
 TEST_F(MonsterTest, aMonsterGrowsWithTheModeAndTheLevel)
 {
-    for (const GrowthCase& growth : {GrowthCase{MODE_HELL, 1, 160, 25, 10}, GrowthCase{MODE_NORMAL, 6, 300, 30, 5},
+    for (const GrowthCase& growth : {GrowthCase{MODE_HELL, 1, 150, 20, 10}, GrowthCase{MODE_NORMAL, 6, 300, 30, 5},
                                      GrowthCase{MODE_DIFFICULT, 1, 120, 15, 5}}) {
         GameData::getInstance()->setGameMode(growth.mode);
         GameData::getInstance()->setCurrentLevel(growth.level);
