@@ -104,13 +104,17 @@ void GameWinLayer::extralInit()
     });
     if (firstClear) {
         addFirstClearBadge(*panel);
-        progress.saveFirstPassLevelByMode(mode, level, false);
     }
-    openNextLevels(progress, mode, level);
-    awardStars(progress, mode, level, stars);
-    progress.addJinbiCount(coins);
-    spendStamina(progress);
-    progress.addDaliyQuest(QUEST_CLEAR_LEVEL);
+    progress.saveTogether([&] {
+        if (firstClear) {
+            progress.saveFirstPassLevelByMode(mode, level, false);
+        }
+        openNextLevels(progress, mode, level);
+        awardStars(progress, mode, level, stars);
+        progress.addJinbiCount(coins);
+        spendStamina(progress);
+        progress.addDaliyQuest(QUEST_CLEAR_LEVEL);
+    });
 }
 
 void GameWinLayer::menuCallBack(Button& sender)

@@ -13,7 +13,6 @@
 #include "platform/widgets/Menu.h"
 #include "screens/DailyBonus.h"
 #include "screens/Dailyquest.h"
-#include "screens/LoginDays.h"
 #include "screens/MinMapSelectLayer.h"
 #include "screens/ScreenStyle.h"
 #include "screens/SettingLayer.h"
@@ -25,6 +24,7 @@
 #include "services/Depths.h"
 #include "services/GameData.h"
 #include "services/Ids.h"
+#include "services/LoginDays.h"
 #include "services/NodeFactory.h"
 #include "services/Notifications.h"
 #include "services/PlayerDateCenter.h"
@@ -148,7 +148,7 @@ void MapSelectScene::extralInit()
     GameData::getInstance()->loadAllConf();
     addChild(Sprite::create(image("worldmap/bg.jpg")), visibleSize().center());
     firstLandHintActive = PlayerDateCenter::getInstance()->getTutorial(TUTORIAL_LAND_SELECT);
-    resetDailyQuests();
+    login::seeToday();
     createMapSelectBtn();
     createTiliBtn();
     createStarIcon();
@@ -160,18 +160,22 @@ void MapSelectScene::extralInit()
     }
     checkDaliy();
     checkDaliyQuest();
+    every<&MapSelectScene::watchTheDay>(1);
 }
 
-void MapSelectScene::resetDailyQuests()
+void MapSelectScene::watchTheDay(float)
 {
-    if (!login::isNewDay()) {
+    if (!login::seeToday()) {
         return;
     }
-    auto* progress = PlayerDateCenter::getInstance();
-    for (int type = QUEST_BUY_STAMINA; type <= QUEST_SHOP_PURCHASE; ++type) {
-        progress->saveDaliyQuest(type, 0);
-        progress->saveDaliyQuestAward(type, false);
+    // Yesterday's popups would claim for today: the new day's open in their place.
+    for (const auto& child : getChildren()) {
+        if (dynamic_cast<DailyBonus*>(child.get()) || dynamic_cast<Dailyquest*>(child.get())) {
+            child->removeFromParent();
+        }
     }
+    checkDaliy();
+    checkDaliyQuest();
 }
 
 void MapSelectScene::createMapSelectBtn()
@@ -251,8 +255,10 @@ void MapSelectScene::tiliUpdate(float)
     }
     auto* progress = PlayerDateCenter::getInstance();
     if (regenMinutes == 0 && regenSeconds == 0 && progress->getTiliCount() < stamina::STAMINA_MAX) {
-        progress->saveTiliCount(progress->getTiliCount() + 1);
-        progress->saveSystemTime(static_cast<long>(getcurrTime()));
+        progress->saveTogether([progress] {
+            progress->saveTiliCount(progress->getTiliCount() + 1);
+            progress->saveSystemTime(static_cast<long>(getcurrTime()));
+        });
         updateTilicon();
     }
     if (regenTimerLabel && regenTimerLabel->isVisible()) {
@@ -463,11 +469,7 @@ void MapSelectScene::dailyMenuCallBack(Button& button)
 
 void MapSelectScene::checkDaliy()
 {
-    auto* progress = PlayerDateCenter::getInstance();
-    if (login::isNewDay()) {
-        progress->saveDayliyLingquState(false);
-    }
-    if (!progress->getDayliyLingquState()) {
+    if (!PlayerDateCenter::getInstance()->getDayliyLingquState()) {
         addChild(DailyBonus::create(), depth::kDailyPopup);
     }
 }

@@ -55,7 +55,7 @@ private:
     void dailyMenuCallBack(platform::Button& button);
     void checkDaliy();
     void checkDaliyQuest();
-    void resetDailyQuests();
+    void watchTheDay(float seconds);
 
     void updateNumbCount();
 

@@ -23,10 +23,13 @@ Regrowth applyRegrowth(std::int64_t nowSecond)
     const Regrowth regrowth = regrowthSince(progress->getSystemTime(), nowSecond);
     const int count = progress->getTiliCount();
     if (count < STAMINA_MAX) {
-        progress->saveTiliCount(std::min(count + regrowth.grown, STAMINA_MAX));
-        if (regrowth.grown > 0) {
-            progress->saveSystemTime(static_cast<long>(nowSecond - regrowth.towardsNext));
-        }
+        // The points and the time they grew in go together, or a kill between them would pay that time again.
+        progress->saveTogether([&] {
+            progress->saveTiliCount(std::min(count + regrowth.grown, STAMINA_MAX));
+            if (regrowth.grown > 0) {
+                progress->saveSystemTime(static_cast<long>(nowSecond - regrowth.towardsNext));
+            }
+        });
     }
     return regrowth;
 }
