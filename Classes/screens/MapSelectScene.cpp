@@ -228,7 +228,9 @@ void MapSelectScene::createTiliBtn()
         staminaLabel->setText(kUnlimited);
         return;
     }
-    const stamina::Regrowth regrowth = stamina::applyRegrowth(getcurrTime());
+    const std::int64_t now = getcurrTime();
+    const stamina::Regrowth regrowth = stamina::applyRegrowth(now);
+    pointDueAt = now + regrowth.countdownSeconds;
     regenMinutes = regrowth.countdownSeconds / kSecondsPerMinute;
     regenSeconds = regrowth.countdownSeconds % kSecondsPerMinute;
     const int count = progress->getTiliCount();
@@ -244,23 +246,17 @@ void MapSelectScene::createTiliBtn()
 
 void MapSelectScene::tiliUpdate(float)
 {
-    if (regenSeconds > 0) {
-        --regenSeconds;
-    } else if (regenMinutes > 0) {
-        --regenMinutes;
-        regenSeconds = kSecondsPerMinute - 1;
-    } else {
-        regenMinutes = stamina::STAMINA_COUNTDOWN_SECONDS / kSecondsPerMinute - 1;
-        regenSeconds = kSecondsPerMinute - 1;
-    }
-    auto* progress = PlayerDateCenter::getInstance();
-    if (regenMinutes == 0 && regenSeconds == 0 && progress->getTiliCount() < stamina::STAMINA_MAX) {
-        progress->saveTogether([progress] {
-            progress->saveTiliCount(progress->getTiliCount() + 1);
-            progress->saveSystemTime(static_cast<long>(getcurrTime()));
-        });
+    // By the wall clock, so that what grew while the loop slept or lagged behind is neither lost nor late.
+    const std::int64_t now = getcurrTime();
+    const std::int64_t before = pointDueAt;
+    pointDueAt = stamina::applyCountdown(pointDueAt, now);
+    if (pointDueAt != before) {
         updateTilicon();
     }
+    // The moment a point grows shows 00:00, as the countdown's last second.
+    const auto left = static_cast<int>((pointDueAt - now) % stamina::STAMINA_COUNTDOWN_SECONDS);
+    regenMinutes = left / kSecondsPerMinute;
+    regenSeconds = left % kSecondsPerMinute;
     if (regenTimerLabel && regenTimerLabel->isVisible()) {
         regenTimerLabel->setText(countdownText(regenMinutes, regenSeconds));
     }

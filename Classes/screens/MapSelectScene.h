@@ -76,4 +76,5 @@ private:
     platform::Sprite* skillAlert = nullptr;
     int regenMinutes = 0;
     int regenSeconds = 59;
+    std::int64_t pointDueAt = 0; ///< The second of the wall clock at which the countdown ends.
 };

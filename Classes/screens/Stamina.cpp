@@ -34,4 +34,25 @@ Regrowth applyRegrowth(std::int64_t nowSecond)
     return regrowth;
 }
 
+std::int64_t applyCountdown(std::int64_t dueSecond, std::int64_t nowSecond)
+{
+    if (dueSecond - nowSecond > STAMINA_COUNTDOWN_SECONDS) {
+        return nowSecond + STAMINA_COUNTDOWN_SECONDS;
+    }
+    if (nowSecond < dueSecond) {
+        return dueSecond;
+    }
+    const std::int64_t due = (nowSecond - dueSecond) / STAMINA_COUNTDOWN_SECONDS + 1;
+    auto* progress = PlayerDateCenter::getInstance();
+    const int count = progress->getTiliCount();
+    if (count < STAMINA_MAX) {
+        const auto grown = static_cast<int>(std::min<std::int64_t>(due, STAMINA_MAX - count));
+        progress->saveTogether([&] {
+            progress->saveTiliCount(count + grown);
+            progress->saveSystemTime(static_cast<long>(dueSecond + (grown - 1) * STAMINA_COUNTDOWN_SECONDS));
+        });
+    }
+    return dueSecond + due * STAMINA_COUNTDOWN_SECONDS;
+}
+
 } // namespace stamina
