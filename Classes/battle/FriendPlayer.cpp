@@ -140,7 +140,9 @@ void FriendPlayer::nearbyEndCallBack()
     }
     canSearch_ = false;
     attack();
-    target_->attack();
+    if (target_->fightsBlocker()) {
+        target_->attack();
+    }
     every<&FriendPlayer::updateAttack>(kAttackIntervalSeconds);
 }
 

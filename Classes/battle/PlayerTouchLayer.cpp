@@ -10,6 +10,7 @@
 #include "battle/RoleSelectMenu.h"
 #include "battle/Shake.h"
 #include "enemies/Monster.h"
+#include "interface/HudGuard.h"
 #include "interface/TouchTutorial.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Format.h"
@@ -130,6 +131,7 @@ void PlayerTouchLayer::extralInit()
     energy_ = static_cast<float>(energyMax_);
 
     tileMap_ = GameData::getInstance()->getTiledMap();
+    addChild(HudGuard::create(), HudGuard::kDepth)->guard(*this);
     energyBar_ = addChild(EnergyBar::create(kBaseLampCount + level(SKILL_ENERGY_MAX)));
     energyBar_->setPosition({visibleSize().width / 2 - energyBar_->getTotalWidth() / 2, kEnergyBarY});
     energyBar_->showEnergy(energy_, energyMax_);

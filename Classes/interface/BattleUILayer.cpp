@@ -9,6 +9,7 @@
 #include "interface/BuySkillLayer.h"
 #include "interface/GameLosterLayer.h"
 #include "interface/GameWinLayer.h"
+#include "interface/HudGuard.h"
 #include "interface/NewMonsterTip.h"
 #include "interface/PauseLayer.h"
 #include "interface/RecoverLayer.h"
@@ -116,6 +117,7 @@ void BattleUILayer::extralInit()
     unlocked = {true, progress->getPassLevelByMode(MODE_NORMAL, kShieldLevel),
                 progress->getPassLevelByMode(MODE_NORMAL, kLightningLevel)};
     firstTapPending = progress->getTutorial(TUTORIAL_TAP_ATTACK);
+    addChild(HudGuard::create(), HudGuard::kDepth)->guard(*this);
     createSkillButtons();
     startOpeningSweeps();
     createBishaSkill();
