@@ -7,6 +7,7 @@
 #include "platform/widgets/Button.h"
 #include "screens/Stamina.h"
 #include "services/Depths.h"
+#include "services/LoginDays.h"
 #include "services/NodeFactory.h"
 #include "services/Numbers.h"
 #include "services/PlayerDateCenter.h"
@@ -105,6 +106,8 @@ void GameWinLayer::extralInit()
     if (firstClear) {
         addFirstClearBadge(*panel);
     }
+    // A battle won past midnight counts for the new day's quests.
+    login::seeToday();
     progress.saveTogether([&] {
         if (firstClear) {
             progress.saveFirstPassLevelByMode(mode, level, false);

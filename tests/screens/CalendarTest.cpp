@@ -104,6 +104,7 @@ TEST_F(CalendarTest, PlayingOnPastMidnightOffersTheNextDaysGiftOnce)
     battleFor(15 * 60);
     expectOffered(2, "back from the battle after midnight");
     expectQuestsAfresh("back from the battle after midnight");
+    EXPECT_EQ(progress().getDaliyQuest(QUEST_CLEAR_LEVEL), 1) << "the win after midnight counts for the new day";
     claimGift(2);
     quit();
     launchOn(2025, 6, 15, 12);
