@@ -169,7 +169,8 @@ void MapSelectScene::watchTheDay(float)
         return;
     }
     // Yesterday's popups would claim for today: the new day's open in their place.
-    for (const auto& child : getChildren()) {
+    const auto children = getChildren();
+    for (const auto& child : children) {
         if (dynamic_cast<DailyBonus*>(child.get()) || dynamic_cast<Dailyquest*>(child.get())) {
             child->removeFromParent();
         }
