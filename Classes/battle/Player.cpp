@@ -9,9 +9,11 @@
 #include "services/GameData.h"
 #include "services/NodeFactory.h"
 #include "services/Notifications.h"
+#include "services/Numbers.h"
 #include "services/UserDate.h"
 
 #include <algorithm>
+#include <cstdint>
 
 using namespace platform;
 
@@ -19,15 +21,30 @@ namespace {
 
 constexpr Vec2 kHpBarPosition{0, 110};
 
+/// The bar's picture is light and without hue: it is tinted green, amber below this share of the maximum, and red
+/// while the party is low enough for the warning.
+constexpr float kWaningShare = 0.6f;
+constexpr Color kHealthyTint{104, 206, 52};
+constexpr Color kWaningTint{255, 184, 36};
+constexpr Color kLowTint{240, 52, 36};
+
 int partyHp()
 {
-    return static_cast<int>(UserDate::getInstance()->getPlayerHp());
+    return truncateToInt(UserDate::getInstance()->getPlayerHp());
 }
 
 /// Below three tenths of the maximum, reckoned so that exactly three tenths is not low.
 bool isLow(int hp, float maxHp)
 {
     return static_cast<float>(hp) * 10 < maxHp * 3;
+}
+
+Color hpBarTint(int hp, float maxHp)
+{
+    if (isLow(hp, maxHp)) {
+        return kLowTint;
+    }
+    return static_cast<float>(hp) < maxHp * kWaningShare ? kWaningTint : kHealthyTint;
 }
 
 } // namespace
@@ -53,6 +70,7 @@ void Player::createHpBar()
     addChild(Sprite::create(image("common/playerhpbg.png")), kHpBarPosition);
     hpBar_ = addChild(ProgressBar::create(image("common/playerhp.png"), Fill::Rightward), kHpBarPosition);
     hpBar_->setPercentage(100);
+    hpBar_->setColor(kHealthyTint);
     hpBase_ = partyHp();
     hpNow_ = hpBase_;
 }
@@ -72,7 +90,9 @@ void Player::update()
         createWarningTip();
         warningShown_ = true;
     }
-    hpBar_->setPercentage(hpBase_ > 0 ? static_cast<float>(std::max(0, hpNow_ * 100 / hpBase_)) : 0);
+    hpBar_->setPercentage(
+        hpBase_ > 0 ? static_cast<float>(std::max<std::int64_t>(0, hpNow_ * std::int64_t{100} / hpBase_)) : 0);
+    hpBar_->setColor(hpBarTint(hpNow_, party.getPlayerMaxHp()));
     if (hpNow_ < 1) {
         onDie();
         cancel<&Player::update>();

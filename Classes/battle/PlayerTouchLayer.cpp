@@ -5,6 +5,7 @@
 #include "battle/HuDun.h"
 #include "battle/Huoyanquan.h"
 #include "battle/Lightning.h"
+#include "battle/MapCamera.h"
 #include "battle/MonsterContainer.h"
 #include "battle/PowerSkillButton.h"
 #include "battle/RoleSelectMenu.h"
@@ -97,18 +98,6 @@ int strikeCost(int roleId)
 float energyCap(int energyMax)
 {
     return static_cast<float>(energyMax + kOverCharge);
-}
-
-/// Keeps the map over the whole view on one axis, or centres it where it is
-/// smaller than the view.
-float clampAxis(float position, float view, float mapLength, float anchor)
-{
-    const float lowest = view - mapLength * (1 - anchor);
-    const float highest = mapLength * anchor;
-    if (lowest > highest) {
-        return (lowest + highest) / 2;
-    }
-    return std::clamp(position, lowest, highest);
 }
 
 } // namespace
@@ -254,7 +243,7 @@ void PlayerTouchLayer::shakeMap(int roleId)
         return;
     }
     tileMap_->stopAllActions();
-    tileMap_->run(roleId == ROLE_GIANT ? Shake::create(0.3f, 5) : Shake::create(0.5f, 10));
+    tileMap_->run(roleId == ROLE_GIANT ? MapCamera::shake(0.3f, 5) : MapCamera::shake(0.5f, 10));
 }
 
 void PlayerTouchLayer::createKeng(Vec2 point, int roleId)
@@ -380,13 +369,7 @@ void PlayerTouchLayer::zoomMap(const Touch& first, const Touch& second)
 
 void PlayerTouchLayer::clampMapPosition()
 {
-    const Size view = visibleSize();
-    const Size map = tileMap_->getContentSize();
-    const float scale = tileMap_->getScaleX();
-    const Vec2 anchor = tileMap_->getAnchor();
-    const Vec2 position = tileMap_->getPosition();
-    tileMap_->setPosition({clampAxis(position.x, view.width, map.width * scale, anchor.x),
-                           clampAxis(position.y, view.height, map.height * scale, anchor.y)});
+    MapCamera::keepCovering(*tileMap_);
 }
 
 // Skills cast by a tap

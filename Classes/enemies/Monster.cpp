@@ -24,6 +24,7 @@
 #include "services/GameData.h"
 #include "services/ItemContainer.h"
 #include "services/NodeFactory.h"
+#include "services/Numbers.h"
 #include "services/SoundManager.h"
 #include "services/UserDate.h"
 
@@ -64,6 +65,8 @@ constexpr float kNumberRiseSeconds = 0.8f;
 constexpr float kNumberRiseUnits = 80;
 constexpr Size kDigitCell{14, 20};
 constexpr Vec2 kSignOffset{-5, 10};
+constexpr float kCriticalNumberScale = 1.6f;
+constexpr Color kCriticalNumberTint{255, 186, 56};
 constexpr float kFlashSeconds = 0.5f;
 constexpr float kFlashRiseUnits = 100;
 constexpr float kHpBarDropUnits = 10;
@@ -604,22 +607,28 @@ void Monster::dropItem()
 
 // Hits and heals
 
-void Monster::showNumber(int amount, const char* strip, const char* sign)
+void Monster::showNumber(int amount, const char* strip, const char* sign, bool critical)
 {
     auto number = DigitLabel::create(std::to_string(amount), image(strip), kDigitCell);
-    number->addChild(Sprite::create(image(sign)), kSignOffset);
+    Sprite* signSprite = number->addChild(Sprite::create(image(sign)), kSignOffset);
+    if (critical) {
+        // The strips are light, so a tint warms them and leaves their dark outline dark.
+        number->setScale(kCriticalNumberScale);
+        number->setColor(kCriticalNumberTint);
+        signSprite->setColor(kCriticalNumberTint);
+    }
     const Vec2 position = getPosition();
     number->run(
         act::sequence(act::moveTo(kNumberRiseSeconds, position + Vec2{0, kNumberRiseUnits}), act::removeSelf()));
     tiledMap().addChild(std::move(number), position, depth::kEffect);
 }
 
-void Monster::hurtTip(int amount)
+void Monster::hurtTip(int amount, bool critical)
 {
     if (amount < 1) {
         return;
     }
-    showNumber(amount, "common/num_3.png", "common/num_add_3.png");
+    showNumber(amount, "common/num_3.png", "common/num_add_3.png", critical);
     if (hpBar_ && !isdie()) {
         hpBar_->setVisible(true);
         hpBarBg_->setVisible(true);
@@ -740,8 +749,8 @@ void Monster::burn()
 
 void Monster::burnTick()
 {
-    setCurrentHp(static_cast<int>(unitConf->hp - burnDamage));
-    hurtTip(static_cast<int>(burnDamage));
+    setCurrentHp(truncateToInt(unitConf->hp - burnDamage));
+    hurtTip(truncateToInt(burnDamage));
 }
 
 void Monster::burnClock(float seconds)

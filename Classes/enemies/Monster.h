@@ -86,7 +86,8 @@ public:
     void lookAt(platform::Vec2 point);
 
     // Being hit
-    void hurtTip(int amount);
+    /// A critical hit's number is larger and warm, so that it stands out of a crowd of plain ones.
+    void hurtTip(int amount, bool critical = false);
     void hitAnimation();
 
     /// Shows the heal in any case; a dead monster gains nothing.
@@ -212,7 +213,7 @@ private:
     void reappear(platform::Vec2 point);
     void restartStep();
     void walkOnIfStill();
-    void showNumber(int amount, const char* strip, const char* sign);
+    void showNumber(int amount, const char* strip, const char* sign, bool critical = false);
     void removeOverlays();
 
     bool direction_ = false;

@@ -1,5 +1,6 @@
 #include "interface/BattleUILayer.h"
 
+#include "battle/MapCamera.h"
 #include "battle/MonsterContainer.h"
 #include "battle/Shake.h"
 #include "enemies/Monster.h"
@@ -502,7 +503,7 @@ void BattleUILayer::createBishaEffect()
         const Vec2 point = ultimatePoints[ultimateEffectIndex] + Vec2{dx * sign, dy * sign};
         map->addChild(BishaSkillEffect::create(), point, depth::kSky)->move();
         if (ultimateEffectIndex == kShakingMeteor) {
-            map->run(Shake::create(kShakeSeconds, kShakeStrength));
+            map->run(MapCamera::shake(kShakeSeconds, kShakeStrength));
         }
         if (ultimateEffectIndex == kStrikingMeteor) {
             bishaHurt();

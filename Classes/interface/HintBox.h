@@ -15,6 +15,7 @@ public:
     /// The battle's plain plate, whose text brings its own line break.
     static std::shared_ptr<HintBox> createSmall(int tutorialId, platform::Vec2 textOffsetFromCentre = {});
 
+    /// A text indent of 0 leaves the text where it is centred.
     void extralInit(std::string_view plate, int tutorialId, const platform::TextStyle& style,
-                    platform::Vec2 textOffsetFromCentre);
+                    platform::Vec2 textOffsetFromCentre, float textIndent);
 };

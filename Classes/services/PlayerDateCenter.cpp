@@ -6,7 +6,9 @@
 #include "services/Numbers.h"
 
 #include <algorithm>
+#include <climits>
 #include <cstdlib>
+#include <string_view>
 
 using namespace platform;
 
@@ -47,11 +49,10 @@ Store& store()
     return stage().store();
 }
 
-/// For a value that serves as an index or in a file name: outside its range it reads as its default, the lowest.
-int readWithin(const char* key, int lowest, int highest)
+/// A stored value that the game cannot use, edited or left by an older copy, reads as the nearest one it can.
+int readWithin(std::string_view key, int fallback, int lowest, int highest = INT_MAX)
 {
-    const int value = store().getInt(key, lowest);
-    return value >= lowest && value <= highest ? value : lowest;
+    return std::clamp(store().getInt(key, fallback), lowest, highest);
 }
 
 } // namespace
@@ -68,7 +69,7 @@ void PlayerDateCenter::savePlayerRolePurchase(int id, bool owned)
 
 int PlayerDateCenter::getPlayerRoleLevelById(int id) const
 {
-    return store().getInt(format(kRoleLevelKey, id), 1);
+    return readWithin(format(kRoleLevelKey, id), 1, 1);
 }
 
 void PlayerDateCenter::savePlayerRoleLevel(int id, int level)
@@ -78,7 +79,7 @@ void PlayerDateCenter::savePlayerRoleLevel(int id, int level)
 
 int PlayerDateCenter::getSkillPurchaseById(int id) const
 {
-    return store().getInt(format(kSkillLevelKey, id), 0);
+    return readWithin(format(kSkillLevelKey, id), 0, 0);
 }
 
 void PlayerDateCenter::saveSkillPurchaseById(int id, int level)
@@ -88,7 +89,7 @@ void PlayerDateCenter::saveSkillPurchaseById(int id, int level)
 
 int PlayerDateCenter::getBishaSkillCount() const
 {
-    return store().getInt(kBishaChargesKey, 2);
+    return readWithin(kBishaChargesKey, 2, 0);
 }
 
 void PlayerDateCenter::saveBishaSkillCount(int charges)
@@ -98,7 +99,7 @@ void PlayerDateCenter::saveBishaSkillCount(int charges)
 
 int PlayerDateCenter::getPowerSkillCount() const
 {
-    return store().getInt(kPowerChargesKey, 2);
+    return readWithin(kPowerChargesKey, 2, 0);
 }
 
 void PlayerDateCenter::savePowerSkillCount(int charges)
@@ -108,7 +109,7 @@ void PlayerDateCenter::savePowerSkillCount(int charges)
 
 int PlayerDateCenter::getCurrentSelectLevel() const
 {
-    return readWithin(kSelectedLevelKey, 1, kLevelCount);
+    return readWithin(kSelectedLevelKey, 1, 1, kLevelCount);
 }
 
 void PlayerDateCenter::saveCurrentSelectLevel(int level)
@@ -118,7 +119,7 @@ void PlayerDateCenter::saveCurrentSelectLevel(int level)
 
 int PlayerDateCenter::getCurrentSelectMode() const
 {
-    return readWithin(kSelectedModeKey, MODE_NORMAL, MODE_HELL);
+    return readWithin(kSelectedModeKey, MODE_NORMAL, MODE_NORMAL, MODE_HELL);
 }
 
 void PlayerDateCenter::saveCurrentSelectMode(int mode)
@@ -148,7 +149,7 @@ void PlayerDateCenter::saveFirstPassLevelByMode(int mode, int level, bool notWon
 
 int PlayerDateCenter::getStarCountByMode(int mode, int level) const
 {
-    return store().getInt(format(kLevelStarsKey, mode, level), 0);
+    return readWithin(format(kLevelStarsKey, mode, level), 0, 0, kMostLevelStars);
 }
 
 void PlayerDateCenter::saveStarCountByMode(int mode, int level, int stars)
@@ -158,7 +159,7 @@ void PlayerDateCenter::saveStarCountByMode(int mode, int level, int stars)
 
 int PlayerDateCenter::getStarByLand(int land) const
 {
-    return store().getInt(format(kLandStarsKey, land), 0);
+    return readWithin(format(kLandStarsKey, land), 0, 0);
 }
 
 void PlayerDateCenter::saveStarByLand(int land, int stars)
@@ -168,7 +169,7 @@ void PlayerDateCenter::saveStarByLand(int land, int stars)
 
 int PlayerDateCenter::getJinbiCount() const
 {
-    return store().getInt(kCoinsKey, 0);
+    return readWithin(kCoinsKey, 0, 0);
 }
 
 void PlayerDateCenter::saveJinbiCount(int coins)
@@ -178,7 +179,7 @@ void PlayerDateCenter::saveJinbiCount(int coins)
 
 int PlayerDateCenter::getStarCount() const
 {
-    return store().getInt(kStarsKey, 0);
+    return readWithin(kStarsKey, 0, 0);
 }
 
 void PlayerDateCenter::saveStarCount(int stars)
@@ -188,7 +189,7 @@ void PlayerDateCenter::saveStarCount(int stars)
 
 int PlayerDateCenter::getTiliCount() const
 {
-    return store().getInt(kStaminaKey, 1);
+    return readWithin(kStaminaKey, 1, 0);
 }
 
 void PlayerDateCenter::saveTiliCount(int points)
@@ -258,7 +259,7 @@ void PlayerDateCenter::saveLastDengluDay(int day)
 
 int PlayerDateCenter::getDilyBonus() const
 {
-    return readWithin(kBonusDaysKey, 0, kBonusDayCount);
+    return readWithin(kBonusDaysKey, 0, 0, kBonusDayCount);
 }
 
 void PlayerDateCenter::saveDailyBonus(int daysClaimed)
@@ -278,7 +279,7 @@ void PlayerDateCenter::saveDayliyLingquState(bool claimed)
 
 int PlayerDateCenter::getDaliyQuest(int type) const
 {
-    return store().getInt(format(kQuestProgressKey, type), 0);
+    return readWithin(format(kQuestProgressKey, type), 0, 0);
 }
 
 void PlayerDateCenter::saveDaliyQuest(int type, int progress)

@@ -34,11 +34,11 @@ protected:
             <g id="light-lawn"/><g id="preview-note"/>)");
     }
 
-    void writeMap(const std::string& groups) const
+    void writeMap(const std::string& groups, const std::string& layer = "") const
     {
         write("assets/map/map_3.tmx", R"(<map width="25" height="12" tilewidth="32" tileheight="32">
             <properties><property name="land" value="plain"/><property name="turf" value="lawn"/></properties>
-            <imagelayer><image source="ground/3.jpg"/></imagelayer>
+            <imagelayer )" + layer + R"(><image source="ground/3.jpg"/></imagelayer>
             <objectgroup name="PlayerPos"><object x="700" y="128"/></objectgroup>
             <objectgroup name="path0"><object x="-50" y="100"/><object x="450" y="100"/></objectgroup>)" +
                                           groups + "</map>");
@@ -64,6 +64,23 @@ TEST_F(Grounds, RoadsRunUnderTheMonstersFeetAndCrossStreamsOnBridges)
     EXPECT_EQ(ground.at(300, 300), kWater);
     EXPECT_EQ(ground.at(350, 128), kBridge);
     EXPECT_EQ(ground.at(100, 300), kTree) << "what lies flat stays under what stands, even if it is nearer";
+}
+
+TEST_F(Grounds, ReachPastTheMapAsFarAsItsImageLayerIsMoved)
+{
+    constexpr int kBleed = 24;
+    writeMap("", R"(offsetx="-24" offsety="-24")");
+    const Image ground = pictures().front().draw();
+
+    EXPECT_EQ(ground.width(), 800 + 2 * kBleed);
+    EXPECT_EQ(ground.height(), 384 + 2 * kBleed);
+    EXPECT_EQ(ground.at(700 + kBleed, 128 + kBleed), kDais);
+    EXPECT_EQ(ground.at(100 + kBleed, 155 + kBleed), kRoad);
+    EXPECT_EQ(ground.at(kBleed / 2, 155 + kBleed), kRoad) << "the road runs on past the edge";
+    EXPECT_EQ(ground.at(kBleed / 2, kBleed / 2), kTurf);
+
+    writeMap("", R"(offsetx="-24" offsety="-10")");
+    EXPECT_THAT(bake().faults, ElementsAre(HasSubstr("bleed")));
 }
 
 TEST_F(Grounds, AreBakedWhereTheMapLooksAndAgainWhenItChanges)

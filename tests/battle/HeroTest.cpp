@@ -3,10 +3,13 @@
 #include "platform/draw/ProgressBar.h"
 #include "services/GameData.h"
 #include "services/Notifications.h"
+#include "services/PlayerDateCenter.h"
 #include "services/ResourceManager.h"
 #include "services/UserDate.h"
 #include "tests/battle/FieldTest.h"
 #include "tests/support/Notices.h"
+
+#include <climits>
 
 using namespace platform;
 using support::findAll;
@@ -35,6 +38,26 @@ protected:
     Player* hero = nullptr;
     support::Notices notices;
 };
+
+TEST_F(HeroTest, TheHitPointBarGoesFromGreenOverAmberToRedWhereTheWarningBegins)
+{
+    const float max = party.getPlayerMaxHp();
+    const auto tint = [&](float share) {
+        leave(max * share);
+        step();
+        return findAll<ProgressBar>(hero).front()->getColor();
+    };
+    const Color healthy = tint(1);
+    const Color waning = tint(0.45f);
+    const Color stillNotLow = tint(0.3f);
+    const Color low = tint(0.29f);
+    EXPECT_GT(healthy.g, healthy.r);
+    EXPECT_GT(waning.r, healthy.r);
+    EXPECT_GT(waning.g, waning.b);
+    EXPECT_EQ(stillNotLow, waning);
+    EXPECT_GT(low.r, 2 * low.g) << "red, as the warning glows";
+    EXPECT_EQ(findAll<WarningTip>().size(), 1u);
+}
 
 TEST_F(HeroTest, AHitDuringTheHurtDoesNotRestartItAndTheHeroStandsAgainAfterIt)
 {
@@ -97,6 +120,21 @@ TEST_F(HeroTest, ItWarnsOnceBelowThreeTenthsAndAgainOnlyAfterTheWarningHasPassed
     leave(max * 0.1f);
     step(3);
     EXPECT_EQ(findAll<WarningTip>().size(), 1u);
+}
+
+TEST_F(HeroTest, ATitanAtTheHighestLevelMakesAPartyThatStandsUntilItIsHit)
+{
+    PlayerDateCenter::getInstance()->savePlayerRoleLevel(ROLE_GIANT, INT_MAX);
+    UserDate::destory();
+    ResourceManager::getInstance()->loadAllResource();
+    GameData::getInstance()->setBattleLayer(scene());
+    party.init();
+    hero->removeFromParent();
+    hero = scene()->addChild(Player::createWithConf());
+    party.setPlayer(hero);
+    step(3);
+    EXPECT_EQ(hero->getCurrState(), PLAYER_STAND);
+    EXPECT_EQ(hpBarPercentage(), 100);
 }
 
 } // namespace

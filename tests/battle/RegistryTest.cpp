@@ -11,6 +11,7 @@
 #include "tests/battle/PlayerSideTest.h"
 #include "tests/support/Notices.h"
 
+#include <climits>
 #include <set>
 
 using namespace platform;
@@ -201,6 +202,30 @@ INSTANTIATE_TEST_SUITE_P(
                     StrikeCase{ROLE_FROST, false, 0, 1, false}, StrikeCase{ROLE_FROST, true, 0, 2, false},
                     StrikeCase{ROLE_MECH, false, 0, 1, false}, StrikeCase{ROLE_MECH, true, 0, 2, true},
                     StrikeCase{ROLE_MECH, true, MTYPE_BOSS_MELEE, 2, false}));
+
+TEST_F(RegistryTest, ACriticalHitsNumberIsPlainlyBiggerAndWarmerThanAPlainOnes)
+{
+    place(rowOf(kBrute, MTYPE_BOSS_MELEE));
+    EXPECT_TRUE(strike(ROLE_FROST, false));
+    EXPECT_TRUE(strike(ROLE_FROST, true));
+    const std::vector<DigitLabel*> shown = findAll<DigitLabel>(tileMap);
+    ASSERT_EQ(shown.size(), 2u);
+    const DigitLabel& plain = *shown[0];
+    const DigitLabel& critical = *shown[1];
+    EXPECT_GE(critical.getScaleX(), 1.5f * plain.getScaleX());
+    EXPECT_EQ(critical.getColor().r, plain.getColor().r);
+    EXPECT_LT(critical.getColor().b, plain.getColor().b / 2);
+}
+
+TEST_F(RegistryTest, ATitanAtTheHighestLevelTakesAllOfAMonstersHitPoints)
+{
+    UserDate::destory();
+    PlayerDateCenter::getInstance()->savePlayerRoleLevel(ROLE_GIANT, INT_MAX);
+    party.init();
+    Monster* monster = place(rowOf(kBrute));
+    EXPECT_TRUE(strike(ROLE_GIANT, false));
+    EXPECT_EQ(monster->getCurrentHp(), INT_MIN) << "the hit points left, reckoned in float, stop at int's end";
+}
 
 TEST_F(RegistryTest, TheGiantsCriticalKnocksUpOnlyOrdinaryMonstersOutOfTheWerewolfsOpening)
 {

@@ -3,7 +3,9 @@
 
 #include "platform/core/Format.h"
 #include "platform/core/PropertyList.h"
+#include "platform/draw/Image.h"
 #include "platform/tilemap/MapData.h"
+#include "platform/tilemap/TileMap.h"
 #include "services/CsvRow.h"
 #include "services/FriendPlayerConf.h"
 #include "services/Ids.h"
@@ -173,7 +175,8 @@ struct WaveTable {
 WaveTable readWaves(int level)
 {
     WaveTable table{format("config/MonsterRefreshConfig_%d.csv", level), {}, {}};
-    CsvRow::forEach(table.file.c_str(), [&](const CsvRow& row) { table.waveOrder.push_back(row.integer(0)); });
+    CsvRow::forEach(table.file.c_str(), CsvRow::Need::Essential,
+                    [&](const CsvRow& row) { table.waveOrder.push_back(row.integer(0)); });
     table.rows.loadFromFile(table.file.c_str());
     return table;
 }
@@ -182,7 +185,8 @@ template <class Row>
 std::map<int, Row> readTable(const char* file)
 {
     std::map<int, Row> rows;
-    CsvRow::forEach(file, [&](const CsvRow& row) { rows.try_emplace(row.integer(0), Row::read(row)); });
+    CsvRow::forEach(file, CsvRow::Need::Essential,
+                    [&](const CsvRow& row) { rows.try_emplace(row.integer(0), Row::read(row)); });
     return rows;
 }
 
@@ -606,6 +610,17 @@ void checkTexts()
         slips.check(std::ranges::all_of(lines, isChinese), panel.key + " is not in Chinese");
     }
     for (int id : kOrdinaryMonsters) {
+        // The cards are read one after another, so their descriptions are punctuated alike: a comma ends the first
+        // line and a full stop the last.
+        const std::string info = format("%d_info", id);
+        const auto description = files["config/monsterinfo.xml"].find(info);
+        const auto lines = description == files["config/monsterinfo.xml"].end() ? std::vector<std::u32string>{}
+                                                                                : linesOf(description->second);
+        Slips("config/monsterinfo.xml")
+            .check(!lines.empty() && lines.back().ends_with(U'。') &&
+                       std::all_of(lines.begin(), lines.end() - 1,
+                                   [](const std::u32string& line) { return line.ends_with(U'，'); }),
+                   info + " should end its first line with a comma and its last with a full stop");
         for (const char* rating : {"life", "attack", "speed"}) {
             const std::string key = format("%d_%s", id, rating);
             const auto text = files["config/monsterinfo.xml"].find(key);
@@ -668,6 +683,58 @@ TEST_F(ContentTest, TheTablesHoldEveryKindWithFiguresTheGameCanUse)
 TEST_F(ContentTest, TheTextsAreChineseAndFitTheirPanels)
 {
     checkTexts();
+}
+
+TEST_F(ContentTest, EveryGroundReachesPastItsMapFurtherThanTheStrongestShakeMovesIt)
+{
+    // The ultimate strike's meteor shakes the map by up to this much on each axis.
+    constexpr float kStrongestShake = 20;
+    for (int level = 1; level <= kLevelCount; ++level) {
+        openEmptyScene()->addChild(TileMap::create(format("map/map_%d.tmx", level)));
+        const auto& vertices = draw().vertices();
+        ASSERT_FALSE(vertices.empty()) << "level " << level << " draws no ground";
+        const auto [left, right] = std::ranges::minmax(vertices, {}, [](const auto& v) { return v.position.x; });
+        const auto [top, bottom] = std::ranges::minmax(vertices, {}, [](const auto& v) { return v.position.y; });
+        EXPECT_LE(left.position.x, -kStrongestShake) << "level " << level;
+        EXPECT_GE(right.position.x, kWidth + kStrongestShake) << "level " << level;
+        EXPECT_LE(top.position.y, -kStrongestShake) << "level " << level;
+        EXPECT_GE(bottom.position.y, kHeight + kStrongestShake) << "level " << level;
+    }
+}
+
+TEST_F(ContentTest, TheNumbersThatFlyOffMonstersAreLightInsideADarkOutline)
+{
+    // Each digit sits in a cell of 14 x 20; an outline keeps a number legible on flames, ice and other numbers.
+    constexpr int kCell = 14;
+    constexpr int kDigits = 10;
+    for (const char* strip : {"common/num_3.png", "common/num_2.png"}) {
+        const Image image = Image::decode(stage().files().require(strip));
+        ASSERT_EQ(image.width, kCell * kDigits) << strip;
+        const auto alpha = [&](int x, int y) {
+            return x < 0 || y < 0 || x >= image.width || y >= image.height ? 0 : image.at(x, y)[3];
+        };
+        for (int digit = 0; digit < kDigits; ++digit) {
+            int opaque = 0;
+            int light = 0;
+            int lightOnTheEdge = 0;
+            for (int y = 0; y < image.height; ++y) {
+                for (int x = digit * kCell; x < (digit + 1) * kCell; ++x) {
+                    const std::uint8_t* pixel = image.at(x, y);
+                    if (pixel[3] < 240) {
+                        continue;
+                    }
+                    ++opaque;
+                    const float luminance = (0.2126f * pixel[0] + 0.7152f * pixel[1] + 0.0722f * pixel[2]) / pixel[3];
+                    const bool edge = alpha(x - 1, y) < 128 || alpha(x + 1, y) < 128 || alpha(x, y - 1) < 128 ||
+                                      alpha(x, y + 1) < 128;
+                    light += luminance > 0.75f ? 1 : 0;
+                    lightOnTheEdge += edge && luminance > 0.5f ? 1 : 0;
+                }
+            }
+            EXPECT_GT(light * 4, opaque) << strip << ": the fill of " << digit << " is not light";
+            EXPECT_EQ(lightOnTheEdge, 0) << strip << ": " << digit << " is not ringed with a dark outline";
+        }
+    }
 }
 
 /// The objects of every group, with what the game reads of them.

@@ -194,6 +194,20 @@ TEST_F(TutorialTest, EachLightningHintReplacesTheOneShownAndTheCastEndsThemAll)
     EXPECT_TRUE(noHint());
 }
 
+TEST_F(TutorialTest, EveryBattleHintsTextStartsAtTheSameIndentWhereverItsCallerCentresIt)
+{
+    enterBattle();
+    const auto textIndent = [&](std::shared_ptr<HintBox> box) {
+        HintBox* shown = hud->addChild(std::move(box));
+        const Label* text = findAll<Label>(shown).front();
+        return text->getPosition().x - text->getContentSize().width / 2;
+    };
+    const float titans = textIndent(HintBox::createSmall(TUTORIAL_ROLE_SELECT));
+    for (const int skill : {TUTORIAL_SKILL_CALL_FRIEND, TUTORIAL_SKILL_SHIELD, TUTORIAL_SKILL_LIGHTNING}) {
+        EXPECT_FLOAT_EQ(textIndent(HintBox::createSmall(skill, {30, -10})), titans) << "tutorial " << skill;
+    }
+}
+
 TEST_F(TutorialTest, TheSkillsHintsComeOneAtATimeInTheirOrder)
 {
     unlockAllSkills();

@@ -55,7 +55,7 @@ const std::string& pick(const std::vector<std::string>& names, float luck)
 } // namespace
 
 GroundPainter::GroundPainter(const GroundPlan& plan, const Land& land)
-    : plan_(plan), land_(land), seed_(static_cast<int>(plan.hero.x + plan.hero.y)),
+    : plan_(plan), land_(land), seed_(static_cast<int>(plan.hero.x + plan.hero.y) - 2 * plan.bleed),
       roads_(plan.width, plan.height, {plan.roads, kRoadWidthPixels, {clearingAround(plan.hero)}, kRoadRaggedness}),
       waters_(plan.width, plan.height, {plan.streams, kStreamWidthPixels, plan.lakes, kShoreRaggedness})
 {}
@@ -71,8 +71,11 @@ Image GroundPainter::paint() const
     strewDetails(props);
     buildBridges(props);
     placeScenery(props);
-    props.push_back({"light-" + plan_.turf, {}});
     land_.paintProps(image, props);
+    // The light is drawn for the map and spread over the bleed too, so that no shake uncovers an unlit edge.
+    land_.paintOver(
+        image, "light-" + plan_.turf,
+        {static_cast<float>(plan_.width - 2 * plan_.bleed), static_cast<float>(plan_.height - 2 * plan_.bleed)});
     return image;
 }
 

@@ -100,6 +100,25 @@ std::vector<Curve> roadsOf(pugi::xml_node map, Vec2 hero)
     return roads;
 }
 
+/// From the map's corner to the ground's.
+void widen(GroundPlan& plan)
+{
+    const Vec2 margin{static_cast<float>(plan.bleed), static_cast<float>(plan.bleed)};
+    plan.width += 2 * plan.bleed;
+    plan.height += 2 * plan.bleed;
+    plan.hero += margin;
+    for (std::vector<Curve>* curves : {&plan.roads, &plan.streams, &plan.lakes}) {
+        for (Curve& curve : *curves) {
+            for (Vec2& point : curve) {
+                point += margin;
+            }
+        }
+    }
+    for (GroundPlan::Prop& prop : plan.scenery) {
+        prop.position += margin;
+    }
+}
+
 } // namespace
 
 GroundPlan::GroundPlan(const Path& map)
@@ -114,7 +133,12 @@ GroundPlan::GroundPlan(const Path& map)
     if (width <= 0 || height <= 0) {
         throw std::runtime_error("the map has no size");
     }
-    picture = required(root.child("imagelayer").child("image").attribute("source"), "image layer");
+    const pugi::xml_node layer = root.child("imagelayer");
+    picture = required(layer.child("image").attribute("source"), "image layer");
+    bleed = -layer.attribute("offsetx").as_int();
+    if (bleed < 0 || layer.attribute("offsety").as_int() != -bleed) {
+        throw std::runtime_error("the image layer should be moved up and left by the same bleed");
+    }
     land = required(propertyOf(root, "land"), "property \"land\"");
     turf = required(propertyOf(root, "turf"), "property \"turf\"");
     paved = propertyOf(root, "paved").as_bool();
@@ -129,6 +153,7 @@ GroundPlan::GroundPlan(const Path& map)
         scenery.push_back({object.attribute("name").value(), positionOf(object),
                            propertyOf(object, "scale").as_float(1), object.attribute("rotation").as_float()});
     }
+    widen(*this);
 }
 
 } // namespace bake

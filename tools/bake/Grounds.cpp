@@ -21,13 +21,15 @@ std::string previewName(const Path& map)
     return name;
 }
 
-Image previewOf(const Image& ground, const Land& land)
+/// The map's own part of the ground, without its bleed.
+Image previewOf(const Image& ground, int bleed, const Land& land)
 {
     Image preview(kPreviewWidth, kPreviewHeight);
-    const double zoom = static_cast<double>(kPreviewHeight) / ground.height();
+    const int width = ground.width() - 2 * bleed;
+    const double zoom = static_cast<double>(kPreviewHeight) / (ground.height() - 2 * bleed);
     const Canvas canvas = preview.canvas();
     cairo_scale(canvas.get(), zoom, zoom);
-    cairo_set_source_surface(canvas.get(), ground.surface().get(), (kPreviewWidth / zoom - ground.width()) / 2, 0);
+    cairo_set_source_surface(canvas.get(), ground.surface().get(), (kPreviewWidth / zoom - width) / 2 - bleed, -bleed);
     cairo_pattern_set_extend(cairo_get_source(canvas.get()), CAIRO_EXTEND_PAD);
     cairo_paint(canvas.get());
     land.paintProps(preview, {{"preview-note", {}}});
@@ -48,7 +50,8 @@ std::vector<Picture> groundPictures(const Path& map, const Folders& folders)
         std::async(std::launch::deferred, [plan, land] { return GroundPainter(plan, *land).paint(); });
     const Path file = resolveFrom(map, plan.picture).lexically_relative(folders.assets);
     return {{map, inputs, file.string(), "", [ground] { return ground.get(); }},
-            {map, inputs, previewName(map), kPreviewSheet, [ground, land] { return previewOf(ground.get(), *land); }}};
+            {map, inputs, previewName(map), kPreviewSheet,
+             [ground, bleed = plan.bleed, land] { return previewOf(ground.get(), bleed, *land); }}};
 }
 
 } // namespace bake

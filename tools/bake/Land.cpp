@@ -40,6 +40,14 @@ void Land::paintProps(Image& image, const std::vector<GroundPlan::Prop>& props) 
     paint(image.canvas(), render(image.width(), image.height(), uses.str()), 0, 0);
 }
 
+void Land::paintOver(Image& image, const std::string& id, platform::Size drawn) const
+{
+    std::ostringstream use;
+    use << "<use href='" << reference(id) << "' transform='scale(" << static_cast<float>(image.width()) / drawn.width
+        << ' ' << static_cast<float>(image.height()) / drawn.height << ")'/>";
+    paint(image.canvas(), render(image.width(), image.height(), use.str()), 0, 0);
+}
+
 Image Land::render(int width, int height, const std::string& content) const
 {
     std::ostringstream page;

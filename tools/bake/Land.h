@@ -22,6 +22,8 @@ public:
     bool isFlat(const std::string& id) const;
     /// Paints the props in their order.
     void paintProps(Image& image, const std::vector<GroundPlan::Prop>& props) const;
+    /// Paints a prop drawn over a page of `drawn` size stretched over the whole image.
+    void paintOver(Image& image, const std::string& id, platform::Size drawn) const;
 
 private:
     Image render(int width, int height, const std::string& content) const;
