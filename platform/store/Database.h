@@ -38,6 +38,9 @@ public:
     /// One commit for all of them: after a kill, either all are stored or none.
     void write(const std::map<std::string, Value, std::less<>>& values);
 
+    /// One commit.
+    void write(std::string_view key, const Value& value) { write({{std::string(key), value}}); }
+
 private:
     struct Closer {
         void operator()(sqlite3* connection) const;
