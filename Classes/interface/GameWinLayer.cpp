@@ -7,6 +7,7 @@
 #include "platform/widgets/Button.h"
 #include "screens/Stamina.h"
 #include "services/Depths.h"
+#include "services/LoginDays.h"
 #include "services/NodeFactory.h"
 #include "services/Numbers.h"
 #include "services/PlayerDateCenter.h"
@@ -104,13 +105,19 @@ void GameWinLayer::extralInit()
     });
     if (firstClear) {
         addFirstClearBadge(*panel);
-        progress.saveFirstPassLevelByMode(mode, level, false);
     }
-    openNextLevels(progress, mode, level);
-    awardStars(progress, mode, level, stars);
-    progress.addJinbiCount(coins);
-    spendStamina(progress);
-    progress.addDaliyQuest(QUEST_CLEAR_LEVEL);
+    // A battle won past midnight counts for the new day's quests.
+    login::seeToday();
+    progress.saveTogether([&] {
+        if (firstClear) {
+            progress.saveFirstPassLevelByMode(mode, level, false);
+        }
+        openNextLevels(progress, mode, level);
+        awardStars(progress, mode, level, stars);
+        progress.addJinbiCount(coins);
+        spendStamina(progress);
+        progress.addDaliyQuest(QUEST_CLEAR_LEVEL);
+    });
 }
 
 void GameWinLayer::menuCallBack(Button& sender)

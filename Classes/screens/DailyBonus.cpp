@@ -7,8 +7,8 @@
 #include "platform/scene/Actions.h"
 #include "platform/scene/Stage.h"
 #include "platform/widgets/Button.h"
-#include "screens/LoginDays.h"
 #include "screens/ScreenStyle.h"
+#include "services/LoginDays.h"
 #include "services/NodeFactory.h"
 #include "services/Notifications.h"
 #include "services/PlayerDateCenter.h"
@@ -79,29 +79,32 @@ std::shared_ptr<DailyBonus> DailyBonus::create()
 
 DailyBonus::~DailyBonus()
 {
+    PlayerDateCenter::getInstance()->saveTogether([this] { closeRound(); });
+}
+
+void DailyBonus::closeRound()
+{
     auto* progress = PlayerDateCenter::getInstance();
     progress->saveLastDengluDay(progress->getCurrentDengluDay());
+    progress->saveDailyBonusDate(roundDay);
 }
 
 void DailyBonus::extralInit()
 {
     auto* progress = PlayerDateCenter::getInstance();
+    roundDay = login::seenDay();
+    // A missed day has started the run again already, when the day was seen. Once today's gift is taken, even a
+    // completed run waits for the next day.
+    const bool taken = progress->getDayliyLingquState();
     int claimed = progress->getDilyBonus();
-    if (claimed == kBonusDayCount) {
-        progress->saveDailyBonus(0);
-        claimed = 0;
-    }
-    const int days = login::daysSinceLastLogin();
-    if (days > 1) {
+    if (claimed == kBonusDayCount && !taken) {
         progress->saveDailyBonus(0);
         claimed = 0;
     }
     for (int day = 1; day <= kBonusDayCount; ++day) {
         dayState[day - 1] = day <= claimed ? DAY_CLAIMED : DAY_LOCKED;
     }
-    if (claimed == 0) {
-        dayState[0] = DAY_CLAIMABLE;
-    } else if (days == 1 && claimed < kBonusDayCount) {
+    if (!taken && (claimed == 0 || (login::isBonusRoundOpen() && claimed < kBonusDayCount))) {
         dayState[claimed] = DAY_CLAIMABLE;
     }
 
@@ -149,15 +152,17 @@ void DailyBonus::menuCallBack(Button& button)
     }
     button.setVisible(false);
 
-    auto* progress = PlayerDateCenter::getInstance();
-    progress->saveDailyBonus(day);
     const Gift& gift = kGifts[day - 1];
-    progress->addJinbiCount(gift.coins);
-    progress->addStarCount(gift.stars);
+    auto* progress = PlayerDateCenter::getInstance();
+    progress->saveTogether([&] {
+        progress->saveDailyBonus(day);
+        progress->addJinbiCount(gift.coins);
+        progress->addStarCount(gift.stars);
+        progress->saveDayliyLingquState(true);
+        // Today is seen now, also if the process ends before the popup goes.
+        closeRound();
+    });
     addOverBook(Tips::createWithType(gift.message));
-    progress->saveDayliyLingquState(true);
-    // Today is seen now, also if the process ends before the popup goes.
-    progress->saveLastDengluDay(progress->getCurrentDengluDay());
     dayState[day - 1] = DAY_CLAIMED;
     notify(notice::kTotalsChanged);
 }

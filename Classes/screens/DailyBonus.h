@@ -16,7 +16,7 @@ public:
 
     static std::shared_ptr<DailyBonus> create();
 
-    /// Whenever it goes, today counts as seen.
+    /// Whenever it goes, the gift of the day it opened on counts as offered.
     ~DailyBonus() override;
 
     void extralInit();
@@ -26,6 +26,10 @@ private:
     void createCancleMenu(platform::Sprite& page);
     void menuCallBack(platform::Button& button);
     void cancelCallBack();
+    void closeRound();
 
     std::array<DayState, kBonusDayCount> dayState{DAY_LOCKED, DAY_LOCKED, DAY_LOCKED, DAY_LOCKED, DAY_LOCKED};
+
+    /// The calendar day whose round it shows.
+    int roundDay = 0;
 };

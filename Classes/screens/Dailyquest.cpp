@@ -166,8 +166,10 @@ void Dailyquest::menuCallBack(Button& button)
         highlight->removeFromParent();
     }
     button.setVisible(false);
-    grantReward(type);
-    PlayerDateCenter::getInstance()->saveDaliyQuestAward(type, true);
+    PlayerDateCenter::getInstance()->saveTogether([type] {
+        grantReward(type);
+        PlayerDateCenter::getInstance()->saveDaliyQuestAward(type, true);
+    });
     notify(notice::kTotalsChanged);
 }
 

@@ -13,7 +13,6 @@
 #include "platform/widgets/Menu.h"
 #include "screens/DailyBonus.h"
 #include "screens/Dailyquest.h"
-#include "screens/LoginDays.h"
 #include "screens/MinMapSelectLayer.h"
 #include "screens/ScreenStyle.h"
 #include "screens/SettingLayer.h"
@@ -25,6 +24,7 @@
 #include "services/Depths.h"
 #include "services/GameData.h"
 #include "services/Ids.h"
+#include "services/LoginDays.h"
 #include "services/NodeFactory.h"
 #include "services/Notifications.h"
 #include "services/PlayerDateCenter.h"
@@ -148,7 +148,7 @@ void MapSelectScene::extralInit()
     GameData::getInstance()->loadAllConf();
     addChild(Sprite::create(image("worldmap/bg.jpg")), visibleSize().center());
     firstLandHintActive = PlayerDateCenter::getInstance()->getTutorial(TUTORIAL_LAND_SELECT);
-    resetDailyQuests();
+    login::seeToday();
     createMapSelectBtn();
     createTiliBtn();
     createStarIcon();
@@ -160,18 +160,23 @@ void MapSelectScene::extralInit()
     }
     checkDaliy();
     checkDaliyQuest();
+    every<&MapSelectScene::watchTheDay>(1);
 }
 
-void MapSelectScene::resetDailyQuests()
+void MapSelectScene::watchTheDay(float)
 {
-    if (!login::isNewDay()) {
+    if (!login::seeToday()) {
         return;
     }
-    auto* progress = PlayerDateCenter::getInstance();
-    for (int type = QUEST_BUY_STAMINA; type <= QUEST_SHOP_PURCHASE; ++type) {
-        progress->saveDaliyQuest(type, 0);
-        progress->saveDaliyQuestAward(type, false);
+    // Yesterday's popups would claim for today: the new day's open in their place.
+    const auto children = getChildren();
+    for (const auto& child : children) {
+        if (dynamic_cast<DailyBonus*>(child.get()) || dynamic_cast<Dailyquest*>(child.get())) {
+            child->removeFromParent();
+        }
     }
+    checkDaliy();
+    checkDaliyQuest();
 }
 
 void MapSelectScene::createMapSelectBtn()
@@ -224,7 +229,9 @@ void MapSelectScene::createTiliBtn()
         staminaLabel->setText(kUnlimited);
         return;
     }
-    const stamina::Regrowth regrowth = stamina::applyRegrowth(getcurrTime());
+    const std::int64_t now = getcurrTime();
+    const stamina::Regrowth regrowth = stamina::applyRegrowth(now);
+    pointDueAt = now + regrowth.countdownSeconds;
     regenMinutes = regrowth.countdownSeconds / kSecondsPerMinute;
     regenSeconds = regrowth.countdownSeconds % kSecondsPerMinute;
     const int count = progress->getTiliCount();
@@ -240,21 +247,17 @@ void MapSelectScene::createTiliBtn()
 
 void MapSelectScene::tiliUpdate(float)
 {
-    if (regenSeconds > 0) {
-        --regenSeconds;
-    } else if (regenMinutes > 0) {
-        --regenMinutes;
-        regenSeconds = kSecondsPerMinute - 1;
-    } else {
-        regenMinutes = stamina::STAMINA_COUNTDOWN_SECONDS / kSecondsPerMinute - 1;
-        regenSeconds = kSecondsPerMinute - 1;
-    }
-    auto* progress = PlayerDateCenter::getInstance();
-    if (regenMinutes == 0 && regenSeconds == 0 && progress->getTiliCount() < stamina::STAMINA_MAX) {
-        progress->saveTiliCount(progress->getTiliCount() + 1);
-        progress->saveSystemTime(static_cast<long>(getcurrTime()));
+    // By the wall clock, so that what grew while the loop slept or lagged behind is neither lost nor late.
+    const std::int64_t now = getcurrTime();
+    const std::int64_t before = pointDueAt;
+    pointDueAt = stamina::applyCountdown(pointDueAt, now);
+    if (pointDueAt != before) {
         updateTilicon();
     }
+    // The moment a point grows shows 00:00, as the countdown's last second.
+    const auto left = static_cast<int>((pointDueAt - now) % stamina::STAMINA_COUNTDOWN_SECONDS);
+    regenMinutes = left / kSecondsPerMinute;
+    regenSeconds = left % kSecondsPerMinute;
     if (regenTimerLabel && regenTimerLabel->isVisible()) {
         regenTimerLabel->setText(countdownText(regenMinutes, regenSeconds));
     }
@@ -463,11 +466,7 @@ void MapSelectScene::dailyMenuCallBack(Button& button)
 
 void MapSelectScene::checkDaliy()
 {
-    auto* progress = PlayerDateCenter::getInstance();
-    if (login::isNewDay()) {
-        progress->saveDayliyLingquState(false);
-    }
-    if (!progress->getDayliyLingquState()) {
+    if (!PlayerDateCenter::getInstance()->getDayliyLingquState()) {
         addChild(DailyBonus::create(), depth::kDailyPopup);
     }
 }

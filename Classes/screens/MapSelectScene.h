@@ -55,7 +55,7 @@ private:
     void dailyMenuCallBack(platform::Button& button);
     void checkDaliy();
     void checkDaliyQuest();
-    void resetDailyQuests();
+    void watchTheDay(float seconds);
 
     void updateNumbCount();
 
@@ -76,4 +76,5 @@ private:
     platform::Sprite* skillAlert = nullptr;
     int regenMinutes = 0;
     int regenSeconds = 59;
+    std::int64_t pointDueAt = 0; ///< The second of the wall clock at which the countdown ends.
 };

@@ -97,12 +97,14 @@ void ShopLayer::shopButtonCallBack(Button& button)
 {
     auto* progress = PlayerDateCenter::getInstance();
     const Pack& pack = kPacks[button.getTag() - 1];
-    if (pack.coins > 0) {
-        progress->addJinbiCount(pack.coins);
-    } else {
-        progress->addStarCount(pack.stars);
-    }
-    progress->saveDaliyQuest(QUEST_SHOP_PURCHASE, 1);
+    progress->saveTogether([&] {
+        if (pack.coins > 0) {
+            progress->addJinbiCount(pack.coins);
+        } else {
+            progress->addStarCount(pack.stars);
+        }
+        progress->saveDaliyQuest(QUEST_SHOP_PURCHASE, 1);
+    });
     notify(notice::kTotalsChanged);
 }
 

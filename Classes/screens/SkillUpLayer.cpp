@@ -209,9 +209,11 @@ void SkillUpLayer::purchaseButtonCallBack(Button& button)
     const int level = progress->getSkillPurchaseById(skillId);
     const int price = priceOf(skillId, level);
     if (level < maxLevelOf(skillId) && progress->getStarCount() - price >= 0) {
-        progress->saveStarCount(progress->getStarCount() - price);
-        progress->saveSkillPurchaseById(skillId, level + 1);
-        progress->addDaliyQuest(QUEST_LEARN_SKILL);
+        progress->saveTogether([&] {
+            progress->saveStarCount(progress->getStarCount() - price);
+            progress->saveSkillPurchaseById(skillId, level + 1);
+            progress->addDaliyQuest(QUEST_LEARN_SKILL);
+        });
         if (Node* lock = iconButtons[skillId - SKILL_ENERGY_REGEN]->getChildByName("lock")) {
             lock->removeFromParent();
         }

@@ -23,12 +23,36 @@ Regrowth applyRegrowth(std::int64_t nowSecond)
     const Regrowth regrowth = regrowthSince(progress->getSystemTime(), nowSecond);
     const int count = progress->getTiliCount();
     if (count < STAMINA_MAX) {
-        progress->saveTiliCount(std::min(count + regrowth.grown, STAMINA_MAX));
-        if (regrowth.grown > 0) {
-            progress->saveSystemTime(static_cast<long>(nowSecond - regrowth.towardsNext));
-        }
+        // The points and the time they grew in go together, or a kill between them would pay that time again.
+        progress->saveTogether([&] {
+            progress->saveTiliCount(std::min(count + regrowth.grown, STAMINA_MAX));
+            if (regrowth.grown > 0) {
+                progress->saveSystemTime(static_cast<long>(nowSecond - regrowth.towardsNext));
+            }
+        });
     }
     return regrowth;
+}
+
+std::int64_t applyCountdown(std::int64_t dueSecond, std::int64_t nowSecond)
+{
+    if (dueSecond - nowSecond > STAMINA_COUNTDOWN_SECONDS) {
+        return nowSecond + STAMINA_COUNTDOWN_SECONDS;
+    }
+    if (nowSecond < dueSecond) {
+        return dueSecond;
+    }
+    const std::int64_t due = (nowSecond - dueSecond) / STAMINA_COUNTDOWN_SECONDS + 1;
+    auto* progress = PlayerDateCenter::getInstance();
+    const int count = progress->getTiliCount();
+    if (count < STAMINA_MAX) {
+        const auto grown = static_cast<int>(std::min<std::int64_t>(due, STAMINA_MAX - count));
+        progress->saveTogether([&] {
+            progress->saveTiliCount(count + grown);
+            progress->saveSystemTime(static_cast<long>(dueSecond + (grown - 1) * STAMINA_COUNTDOWN_SECONDS));
+        });
+    }
+    return dueSecond + due * STAMINA_COUNTDOWN_SECONDS;
 }
 
 } // namespace stamina

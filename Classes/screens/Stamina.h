@@ -25,4 +25,9 @@ Regrowth regrowthSince(std::int64_t refillSecond, std::int64_t nowSecond);
 /// Adds the points grown since the stored refill time, up to the maximum, and moves the refill time on by as much.
 Regrowth applyRegrowth(std::int64_t nowSecond);
 
+/// The countdown on the world map, which grows a point every STAMINA_COUNTDOWN_SECONDS: adds the points due by now,
+/// up to the maximum, with the refill time of the last, and answers the second at which the next is due. A clock set
+/// back starts a full period from now, and pays nothing for it.
+std::int64_t applyCountdown(std::int64_t dueSecond, std::int64_t nowSecond);
+
 } // namespace stamina

@@ -286,16 +286,20 @@ void TaiTaiUpLayer::upBttonCallBack(Button& button)
     if (button.getName() == "upButton") {
         const int cost = levelUpCost(roleId);
         if (coins - cost >= 0) {
-            progress->saveJinbiCount(coins - cost);
-            progress->addPlayerRoleLevel(roleId);
-            progress->addDaliyQuest(QUEST_UPGRADE_ROLE);
+            progress->saveTogether([&] {
+                progress->saveJinbiCount(coins - cost);
+                progress->addPlayerRoleLevel(roleId);
+                progress->addDaliyQuest(QUEST_UPGRADE_ROLE);
+            });
             updateInfo(roleId);
         }
     } else if (button.getName() == "buyButton") {
         const PlayerUintConf& row = GameData::getInstance()->requireTitan(roleId);
         if (coins - row.price >= 0) {
-            progress->saveJinbiCount(coins - row.price);
-            progress->savePlayerRolePurchase(roleId, true);
+            progress->saveTogether([&] {
+                progress->saveJinbiCount(coins - row.price);
+                progress->savePlayerRolePurchase(roleId, true);
+            });
             showOwned(roleId, true);
             updateInfo(roleId);
         }

@@ -94,9 +94,11 @@ void TiliAddLayer::menuCallBack(Button& button)
             addChild(ShopLayer::create(), depth::kPopup);
             return;
         }
-        progress->addTiliCount(kStarPoints);
-        progress->saveStarCount(progress->getStarCount() - kStarPrice);
-        progress->saveDaliyQuest(QUEST_BUY_STAMINA, 1);
+        progress->saveTogether([progress] {
+            progress->addTiliCount(kStarPoints);
+            progress->saveStarCount(progress->getStarCount() - kStarPrice);
+            progress->saveDaliyQuest(QUEST_BUY_STAMINA, 1);
+        });
         break;
     case ROW_UNLIMITED: progress->saveTiliWuxianState(true); break;
     default: return;

@@ -5,6 +5,7 @@
 #include "platform/draw/Display.h"
 #include "platform/draw/Graphics.h"
 #include "platform/scene/Stage.h"
+#include "services/LoginDays.h"
 #include "services/PlayerDateCenter.h"
 #include "services/SceneManager.h"
 #include "services/SoundManager.h"
@@ -82,6 +83,8 @@ ContextAttributes AppDelegate::contextAttributes() const
 
 void AppDelegate::saveDailyDengLuTime()
 {
+    // A start is a day played, even one that never reaches the world map; an older store's days are read first.
+    login::seeToday();
     PlayerDateCenter::getInstance()->saveCurrentDengluDay(dayOfYear());
 }
 

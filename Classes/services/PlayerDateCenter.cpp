@@ -38,6 +38,8 @@ constexpr char kBonusDaysKey[] = "DailyBonus";
 constexpr char kBonusClaimedKey[] = "DayliyLingquState";
 constexpr char kQuestProgressKey[] = "DaliyQuest_type%d";
 constexpr char kQuestClaimedKey[] = "DaliyQuestAward_type%d";
+constexpr char kSeenDateKey[] = "DengluDate";
+constexpr char kBonusDateKey[] = "DailyBonusDate";
 constexpr char kFirstGameKey[] = "FirestGame";
 constexpr char kMusicKey[] = "Music";
 constexpr char kSoundKey[] = "Sound";
@@ -306,6 +308,26 @@ void PlayerDateCenter::saveFirstGame(bool first)
     store().setBool(kFirstGameKey, first);
 }
 
+int PlayerDateCenter::getDengluDate() const
+{
+    return store().getInt(kSeenDateKey, 0);
+}
+
+void PlayerDateCenter::saveDengluDate(int date)
+{
+    store().setInt(kSeenDateKey, date);
+}
+
+int PlayerDateCenter::getDailyBonusDate() const
+{
+    return store().getInt(kBonusDateKey, 0);
+}
+
+void PlayerDateCenter::saveDailyBonusDate(int date)
+{
+    store().setInt(kBonusDateKey, date);
+}
+
 bool PlayerDateCenter::getMusic() const
 {
     return store().getBool(kMusicKey, true);
@@ -324,6 +346,11 @@ bool PlayerDateCenter::getSound() const
 void PlayerDateCenter::saveSound(bool on)
 {
     store().setBool(kSoundKey, on);
+}
+
+void PlayerDateCenter::saveTogether(const std::function<void()>& changes)
+{
+    store().together(changes);
 }
 
 void PlayerDateCenter::addJinbiCount(int coins)

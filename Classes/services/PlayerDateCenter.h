@@ -3,7 +3,10 @@
 #include "services/Ids.h"
 #include "services/Singleton.h"
 
-/// The player's progress: the only class that touches the store. Every setter is on disk when it returns.
+#include <functional>
+
+/// The player's progress: the only class that touches the store. Every setter is on disk when it returns, unless it
+/// is part of changes saved together.
 class PlayerDateCenter : public Singleton<PlayerDateCenter> {
 public:
     // Titans and upgrades
@@ -68,11 +71,21 @@ public:
     bool getFirstGame() const;
     void saveFirstGame(bool first);
 
+    /// Calendar days, as year x 10000 + month x 100 + day: the latest that the game has seen, and the one whose gift
+    /// popup was last closed. Both read 0 in a store from before they were kept.
+    int getDengluDate() const;
+    void saveDengluDate(int date);
+    int getDailyBonusDate() const;
+    void saveDailyBonusDate(int date);
+
     // Settings
     bool getMusic() const;
     void saveMusic(bool on);
     bool getSound() const;
     void saveSound(bool on);
+
+    /// Saves what the changes save in one go: after a kill at any moment, all of it is stored or none.
+    void saveTogether(const std::function<void()>& changes);
 
     // Read, add and save, stopping at the largest int
     void addJinbiCount(int coins);

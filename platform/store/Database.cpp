@@ -56,6 +56,9 @@ Database::Database(const std::string& path, Access access)
     }
     select_ = prepare("SELECT value FROM progress WHERE key = ?");
     replace_ = prepare("INSERT OR REPLACE INTO progress(key, value) VALUES(?, ?)");
+    begin_ = prepare("BEGIN IMMEDIATE");
+    commit_ = prepare("COMMIT");
+    rollback_ = prepare("ROLLBACK");
     sqlite3_db_config(connection, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
 }
 
@@ -73,16 +76,33 @@ Database::Value Database::read(std::string_view key)
     }
 }
 
-void Database::write(std::string_view key, const Value& value)
+void Database::write(const std::map<std::string, Value, std::less<>>& values)
 {
-    const ResetOnExit replace(replace_.get(), sqlite3_reset);
-    check(bindText(replace.get(), 1, key));
-    if (const auto* number = std::get_if<std::int64_t>(&value)) {
-        check(sqlite3_bind_int64(replace.get(), 2, *number));
-    } else {
-        check(bindText(replace.get(), 2, std::get<std::string>(value)));
+    const auto run = [this](sqlite3_stmt* statement) {
+        const ResetOnExit reset(statement, sqlite3_reset);
+        check(sqlite3_step(statement));
+    };
+    run(begin_.get());
+    try {
+        for (const auto& [key, value] : values) {
+            const ResetOnExit replace(replace_.get(), sqlite3_reset);
+            check(bindText(replace.get(), 1, key));
+            if (const auto* number = std::get_if<std::int64_t>(&value)) {
+                check(sqlite3_bind_int64(replace.get(), 2, *number));
+            } else {
+                check(bindText(replace.get(), 2, std::get<std::string>(value)));
+            }
+            check(sqlite3_step(replace.get()));
+        }
+        run(commit_.get());
+    } catch (const Error&) {
+        // A failed commit may have ended the transaction already.
+        if (!sqlite3_get_autocommit(connection_.get())) {
+            const ResetOnExit reset(rollback_.get(), sqlite3_reset);
+            sqlite3_step(rollback_.get());
+        }
+        throw;
     }
-    check(sqlite3_step(replace.get()));
 }
 
 void Database::checkIntegrity()

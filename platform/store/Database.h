@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -34,8 +35,11 @@ public:
 
     Value read(std::string_view key);
 
+    /// One commit for all of them: after a kill, either all are stored or none.
+    void write(const std::map<std::string, Value, std::less<>>& values);
+
     /// One commit.
-    void write(std::string_view key, const Value& value);
+    void write(std::string_view key, const Value& value) { write({{std::string(key), value}}); }
 
 private:
     struct Closer {
@@ -53,6 +57,9 @@ private:
     std::unique_ptr<sqlite3, Closer> connection_;
     Statement select_;
     Statement replace_;
+    Statement begin_;
+    Statement commit_;
+    Statement rollback_;
 };
 
 } // namespace platform

@@ -114,20 +114,40 @@ Database::Value Store::read(std::string_view key) const
 
 bool Store::write(std::string_view key, Database::Value value)
 {
-    const bool alreadyReported = !unsaved_.empty();
     unsaved_[std::string(key)] = std::move(value);
+    return openChanges_ > 0 || save();
+}
+
+bool Store::together(const std::function<void()>& changes)
+{
+    ++openChanges_;
     try {
-        // A store opened only for reading has told already that nothing will be saved.
-        while (writable_ && !unsaved_.empty()) {
-            database_->write(unsaved_.begin()->first, unsaved_.begin()->second);
-            unsaved_.erase(unsaved_.begin());
-        }
+        changes();
+    } catch (...) {
+        --openChanges_;
+        throw;
+    }
+    return --openChanges_ > 0 || save();
+}
+
+bool Store::save()
+{
+    // A store opened only for reading has told already that nothing will be saved.
+    if (!writable_ || unsaved_.empty()) {
+        return unsaved_.empty();
+    }
+    try {
+        database_->write(unsaved_);
+        unsaved_.clear();
     } catch (const Database::Error& error) {
-        if (!alreadyReported) {
+        if (!failing_) {
             log::warning(format("cannot save progress to %s (%s)", path_.c_str(), error.what()));
         }
+        failing_ = true;
+        return false;
     }
-    return unsaved_.empty();
+    failing_ = false;
+    return true;
 }
 
 } // namespace platform

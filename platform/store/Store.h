@@ -3,6 +3,7 @@
 #include "platform/store/Database.h"
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -28,13 +29,20 @@ public:
     bool setInt(std::string_view key, int value);
     bool setString(std::string_view key, std::string_view value) { return write(key, std::string(value)); }
 
+    /// Saves what the changes set in one commit, so that a kill leaves all of them or none. They read back at once;
+    /// the setters answer true inside, and the commit's outcome is the answer here. Changes may nest.
+    bool together(const std::function<void()>& changes);
+
 private:
     Database::Value read(std::string_view key) const;
     bool write(std::string_view key, Database::Value value);
+    bool save();
 
     std::string path_;
     std::unique_ptr<Database> database_;
     bool writable_ = false;
+    int openChanges_ = 0;
+    bool failing_ = false;
     std::map<std::string, Database::Value, std::less<>> unsaved_;
 };
 

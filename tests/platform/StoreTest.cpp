@@ -1,5 +1,6 @@
 #include "platform/core/Files.h"
 #include "platform/store/StoreLock.h"
+#include "tests/support/FailingDisk.h"
 #include "tests/support/StageTest.h"
 
 #include <sqlite3.h>
@@ -211,6 +212,34 @@ TEST_F(StoreTest, AFailedWriteIsReportedOnceAndMadeUpForWhenThereIsRoom)
 
     EXPECT_TRUE(saved.setInt("level", 3));
     EXPECT_EQ(Store(path).getInt("coins"), 5);
+}
+
+TEST_F(StoreTest, ChangesSavedTogetherAreKeptWholeOrNotAtAllWhereverTheDiskStops)
+{
+    Store(path).setInt("coins", 1);
+    support::FailingDisk disk;
+    for (int writes = 0;; ++writes) {
+        Store saved(path);
+        disk.failAfter(writes);
+        const bool answered = saved.together([&] {
+            EXPECT_TRUE(saved.setInt("coins", 500));
+            saved.together([&] { saved.setString("day", "20260110"); });
+            EXPECT_EQ(saved.getInt("coins"), 500) << "read back at once";
+        });
+        const bool cut = disk.hasFailed();
+        disk.heal();
+        const Store next(path);
+        EXPECT_EQ(answered, !cut) << writes;
+        if (!cut) {
+            EXPECT_EQ(next.getInt("coins"), 500);
+            EXPECT_EQ(next.getString("day"), "20260110");
+            EXPECT_GT(writes, 0);
+            return;
+        }
+        EXPECT_EQ(next.getInt("coins"), 1) << writes;
+        EXPECT_EQ(next.getString("day"), "") << writes;
+        EXPECT_THAT(takeWarnings(), ElementsAre(HasSubstr("cannot save")));
+    }
 }
 
 TEST_F(StoreTest, ProgressCanStillBeReadFromADiskThatIsFullAtTheStart)

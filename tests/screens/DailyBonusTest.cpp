@@ -31,45 +31,55 @@ protected:
         return shown;
     }
 
-    DailyBonus* openOn(int claimed, int lastDay, int today)
+    /// Over the map built on the day, with the gift's run as it stood on the day last seen, whose round is over.
+    DailyBonus* openOn(int claimed, int seen, int year, int month, int day, bool taken = false)
     {
+        openEmptyScene(); // the last popup stores its day as it goes
+        step();
+        clock().set(year, month, day);
         settleIn();
-        openMap();
         progress().saveDailyBonus(claimed);
-        progress().saveLastDengluDay(lastDay);
-        progress().saveCurrentDengluDay(today);
-        DailyBonus* popup = top<MapSelectScene>()->addChild(DailyBonus::create(), 1000);
-        advance(kSlideSeconds);
-        return popup;
+        progress().saveDengluDate(seen);
+        progress().saveDailyBonusDate(seen);
+        progress().saveDayliyLingquState(taken);
+        openMap();
+        if (!top<DailyBonus>()) {
+            top<MapSelectScene>()->addChild(DailyBonus::create(), 1000);
+            advance(kSlideSeconds);
+        }
+        return top<DailyBonus>();
     }
 };
 
 struct Showing {
     const char* what;
     int claimed;
-    int lastDay;
-    int today;
+    int seen;
+    int year, month, day;
+    bool taken;
     const char* cards;
     int storedAfter;
-    int year = 2026;
 };
 
 TEST_F(DailyBonusTest, TheCardsFollowTheRunOfDays)
 {
     const Showing cases[] = {
-        {"a first launch ever", 0, 0, 200, "O----", 0},
-        {"the day after", 2, 99, 100, "CCO--", 2},
-        {"a day missed", 3, 97, 100, "O----", 0},
-        {"a run completed, the same day", 5, 100, 100, "O----", 0},
-        {"today's gift taken", 4, 100, 100, "CCCC-", 4},
-        {"a first gift forfeited today", 0, 100, 100, "O----", 0},
-        {"31 December to 1 January", 2, 364, 0, "CCO--", 2},
-        {"30 December to 1 January", 2, 363, 0, "O----", 0},
-        {"31 December of a leap year to 1 January", 2, 365, 0, "CCO--", 2, 2025},
+        {"the day after", 2, 20260409, 2026, 4, 10, false, "CCO--", 2},
+        {"a day missed", 3, 20260407, 2026, 4, 10, false, "O----", 0},
+        {"a run completed, the next day", 5, 20260409, 2026, 4, 10, false, "O----", 0},
+        {"a run completed, the same day", 5, 20260410, 2026, 4, 10, true, "CCCCC", 5},
+        {"today's gift taken", 4, 20260410, 2026, 4, 10, true, "CCCC-", 4},
+        {"today's gift not taken, the popup closed", 2, 20260410, 2026, 4, 10, false, "CC---", 2},
+        {"a first gift not taken, the popup closed", 0, 20260410, 2026, 4, 10, false, "O----", 0},
+        {"31 December to 1 January", 2, 20251231, 2026, 1, 1, false, "CCO--", 2},
+        {"30 December to 1 January", 2, 20251230, 2026, 1, 1, false, "O----", 0},
+        {"the leap day to 1 March", 2, 20240229, 2024, 3, 1, false, "CCO--", 2},
+        {"28 February to 1 March of a leap year", 2, 20240228, 2024, 3, 1, false, "O----", 0},
+        {"a year later on the same date", 2, 20250410, 2026, 4, 10, false, "O----", 0},
+        {"the day before the day seen", 2, 20260410, 2026, 4, 9, true, "CC---", 2},
     };
     for (const Showing& c : cases) {
-        clock().set(c.year, 1, 1);
-        openOn(c.claimed, c.lastDay, c.today);
+        openOn(c.claimed, c.seen, c.year, c.month, c.day, c.taken);
         EXPECT_EQ(cards(), c.cards) << c.what;
         EXPECT_EQ(progress().getDilyBonus(), c.storedAfter) << c.what;
         EXPECT_EQ(support::findPictures("light_effect.png").size(), std::string(c.cards).find('O') != std::string::npos)
@@ -93,13 +103,14 @@ TEST_F(DailyBonusTest, AClaimPaysTheGiftOnceAndCountsTodayAsSeenAtOnce)
     for (const auto& gift : gifts) {
         progress().saveJinbiCount(100);
         progress().saveStarCount(10);
-        DailyBonus* popup = openOn(gift.day - 1, 49, 50);
+        DailyBonus* popup = openOn(gift.day - 1, 20260218, 2026, 2, 19);
         tapTagged(gift.day, popup);
         EXPECT_EQ(progress().getJinbiCount(), 100 + gift.coins) << gift.day;
         EXPECT_EQ(progress().getStarCount(), 10 + gift.stars) << gift.day;
         EXPECT_EQ(progress().getDilyBonus(), gift.day);
         EXPECT_TRUE(progress().getDayliyLingquState());
-        EXPECT_EQ(progress().getLastDengluDay(), 50) << "a process ending now offers nothing more today";
+        EXPECT_EQ(progress().getDailyBonusDate(), 20260219) << "a process ending now offers nothing more today";
+        EXPECT_EQ(progress().getLastDengluDay(), progress().getCurrentDengluDay());
         EXPECT_TRUE(findText(gift.message)) << gift.day;
         EXPECT_TRUE(findText(gift.award_info, popup)) << gift.day;
         EXPECT_EQ(cards().substr(0, gift.day), std::string(gift.day, 'C'));
@@ -114,11 +125,11 @@ TEST_F(DailyBonusTest, AClaimPaysTheGiftOnceAndCountsTodayAsSeenAtOnce)
 
 TEST_F(DailyBonusTest, ClosingWithoutAClaimForfeitsTodaysGiftButTheMapKeepsOfferingTheCards)
 {
-    openOn(2, 99, 100);
-    progress().saveDayliyLingquState(false);
+    openOn(2, 20260409, 2026, 4, 10);
     closeTop();
     EXPECT_FALSE(top<DailyBonus>());
-    EXPECT_EQ(progress().getLastDengluDay(), 100);
+    EXPECT_EQ(progress().getDailyBonusDate(), 20260410);
+    EXPECT_EQ(progress().getLastDengluDay(), progress().getCurrentDengluDay());
 
     openMap();
     EXPECT_TRUE(top<DailyBonus>()) << "the gift is still unclaimed today";

@@ -3,14 +3,11 @@
 #include "interface/GameWinLayer.h"
 #include "interface/LevelTutorial.h"
 #include "interface/PointingHand.h"
-#include "platform/widgets/ScrollView.h"
 #include "screens/DailyBonus.h"
 #include "screens/Dailyquest.h"
-#include "screens/MenuScene.h"
 #include "screens/MinMapSelectLayer.h"
 #include "screens/ShopLayer.h"
 #include "screens/SkillUpLayer.h"
-#include "screens/StoryLayer.h"
 #include "screens/TaiTaiUpLayer.h"
 #include "screens/TiliAddLayer.h"
 #include "services/Ids.h"
@@ -34,33 +31,11 @@ class FirstWeekTest : public ScreensTest {
 protected:
     FirstWeekTest() { useTitanTable(); }
 
-    /// Launches the game at the hour and goes through the story and the title to the world map.
-    void launchOn(int year, int month, int day, int hour = 10)
-    {
-        clock().set(year, month, day, hour);
-        launch();
-        step();
-        ASSERT_TRUE(top<StoryLayer>());
-        tap(Vec2{700, 400});
-        ASSERT_TRUE(top<MenuScene>());
-        tapPicture("newUI/btn_start_0.png");
-        ASSERT_TRUE(top<MapSelectScene>());
-        advance(kSlideSeconds);
-    }
-
     /// The popup's button of the tag, under the popup.
     template <class Popup>
     void press(int tag)
     {
         tapTagged(tag, top<Popup>());
-    }
-
-    void claimQuest(int type)
-    {
-        const Vec2 middle = support::centerOf(*support::find<ScrollView>(top<Dailyquest>()));
-        drag(middle, middle + Vec2{0, type > 3 ? 300.0f : -300.0f});
-        advance(1);
-        tapTagged(type, top<Dailyquest>());
     }
 
     /// Presses enter in the level select of the land, on the level that it selects by itself.

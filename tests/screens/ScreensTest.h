@@ -1,7 +1,11 @@
 #pragma once
 
 #include "platform/widgets/Button.h"
+#include "platform/widgets/ScrollView.h"
+#include "screens/Dailyquest.h"
 #include "screens/MapSelectScene.h"
+#include "screens/MenuScene.h"
+#include "screens/StoryLayer.h"
 #include "services/NodeFactory.h"
 #include "services/PlayerDateCenter.h"
 #include "tests/support/GameTest.h"
@@ -38,6 +42,29 @@ protected:
                                       "90002,熔岩巨兽,37,120,3000,100,0,0\n"
                                       "90003,冰霜守卫,18,120,1000,10,0.25,0\n"
                                       "90004,机械终结者,72,140,6000,10,0.35,0\n");
+    }
+
+    /// Launches the game at the hour and goes through the story and the title to the world map.
+    void launchOn(int year, int month, int day, int hour = 10, int minute = 0)
+    {
+        clock().set(year, month, day, hour, minute);
+        launch();
+        step();
+        ASSERT_TRUE(top<StoryLayer>());
+        tap(platform::Vec2{700, 400});
+        ASSERT_TRUE(top<MenuScene>());
+        tapPicture("newUI/btn_start_0.png");
+        ASSERT_TRUE(top<MapSelectScene>());
+        advance(kSlideSeconds);
+    }
+
+    /// Scrolls the quest popup to the quest's row and claims it.
+    void claimQuest(int type)
+    {
+        const platform::Vec2 middle = support::centerOf(*support::find<platform::ScrollView>(top<Dailyquest>()));
+        drag(middle, middle + platform::Vec2{0, type > 3 ? 300.0f : -300.0f});
+        advance(1);
+        tapTagged(type, top<Dailyquest>());
     }
 
     /// A fresh world map, as the scene switcher builds it, once its popups have slid in.

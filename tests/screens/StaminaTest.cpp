@@ -1,5 +1,6 @@
 #include "screens/Stamina.h"
 
+#include "platform/core/Format.h"
 #include "platform/draw/Label.h"
 #include "screens/ShopLayer.h"
 #include "screens/TiliAddLayer.h"
@@ -94,6 +95,37 @@ TEST_F(StaminaTest, TheCountdownGrantsAPointWhenItRunsOutAndStopsGrantingAtTheTo
     EXPECT_FALSE(countdown()->isShown());
     advance(3600);
     EXPECT_EQ(progress().getTiliCount(), 5);
+}
+
+TEST_F(StaminaTest, TheCountdownGoesByTheWallClockWhileTheLoopSleeps)
+{
+    storeStamina(1, 0);
+    openMap();
+    const std::int64_t firstDue = progress().getSystemTime() + stamina::STAMINA_COUNTDOWN_SECONDS;
+    const auto shows = [this](std::int64_t due) {
+        const std::int64_t left = due - now();
+        return format("%02d:%02d", static_cast<int>(left / 60), static_cast<int>(left % 60));
+    };
+
+    // Minimised: no step runs while the clock goes on, and then the loop wakes.
+    clock().advance(125);
+    advance(1);
+    EXPECT_EQ(countdown()->getText(), shows(firstDue));
+    EXPECT_EQ(progress().getTiliCount(), 1);
+
+    // Suspended past two points: both are there at once, and the time towards the third is kept.
+    clock().advance(2 * stamina::STAMINA_COUNTDOWN_SECONDS - 125);
+    advance(1);
+    EXPECT_EQ(progress().getTiliCount(), 3);
+    EXPECT_EQ(progress().getSystemTime(), firstDue + stamina::STAMINA_COUNTDOWN_SECONDS);
+    EXPECT_EQ(countdown()->getText(), shows(firstDue + 2 * stamina::STAMINA_COUNTDOWN_SECONDS));
+    EXPECT_TRUE(findText("3/5"));
+
+    // An hour asleep fills up to the top and no further.
+    clock().advance(3600);
+    advance(1);
+    EXPECT_EQ(progress().getTiliCount(), stamina::STAMINA_MAX);
+    EXPECT_FALSE(countdown()->isShown());
 }
 
 TEST_F(StaminaTest, TheStarRowSellsTwoPointsForAStarOrOpensTheShopAndTheVideoRowGivesOne)

@@ -11,6 +11,7 @@
 #include "screens/TiliAddLayer.h"
 #include "services/GameData.h"
 #include "services/Ids.h"
+#include "services/LoginDays.h"
 #include "services/Notifications.h"
 #include "tests/screens/ScreensTest.h"
 
@@ -179,15 +180,18 @@ TEST_F(WorldMapTest, ButtonsOpenTheirPopupsAndEndTheirHints)
 
 TEST_F(WorldMapTest, OnANewDayTheQuestsStartAgainAndBothDailyPopupsOpenTheQuestsOnTop)
 {
-    const std::pair<int, int> days[] = {{0, 1}, {1, 0}, {200, 201}};
-    for (const auto& [last, today] : days) {
+    const struct {
+        int seen;
+        int year, month, day;
+    } days[] = {{20250309, 2025, 3, 10}, {20241231, 2025, 1, 1}, {20240310, 2025, 3, 10}};
+    for (const auto& [seen, year, month, day] : days) {
         openEmptyScene(); // the gift popup stores the day as it goes
-        progress().saveLastDengluDay(last);
-        progress().saveCurrentDengluDay(today);
+        clock().set(year, month, day);
+        progress().saveDengluDate(seen);
         progress().saveDaliyQuest(QUEST_LEARN_SKILL, 1);
         progress().saveDaliyQuestAward(QUEST_CLEAR_LEVEL, true);
         openMap();
-        EXPECT_EQ(progress().getDaliyQuest(QUEST_LEARN_SKILL), 0) << last << " to " << today;
+        EXPECT_EQ(progress().getDaliyQuest(QUEST_LEARN_SKILL), 0) << seen << " to " << login::today();
         EXPECT_FALSE(progress().getDaliyQuestAward(QUEST_CLEAR_LEVEL));
         EXPECT_FALSE(progress().getDayliyLingquState());
         EXPECT_TRUE(top<DailyBonus>());

@@ -48,7 +48,7 @@ void Sandbox::restart()
     stage_.reset();
     recordingDisplay_ = {};
     audio_.emplace(files_);
-    store_.emplace(scratch_.path("progress.db"));
+    store_.emplace(storePath());
     stage_.emplace(Devices{display_, *audio_, clock_, files_, *store_});
     std::srand(1);
 }

@@ -29,6 +29,7 @@ public:
 
     SetClock& clock() { return clock_; }
     platform::Store& store() { return *store_; }
+    std::string storePath() const { return scratch_.path("progress.db"); }
     RecordingAudio& audio() { return *audio_; }
     const RecordingDisplay& recordingDisplay() const { return recordingDisplay_; }
 
