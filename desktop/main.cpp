@@ -1,15 +1,19 @@
 #include "platform/core/Clock.h"
 #include "platform/core/Files.h"
 #include "platform/core/Log.h"
+#include "platform/draw/Image.h"
 #include "platform/scene/Application.h"
 #include "platform/scene/Stage.h"
 #include "platform/sdl/MainLoop.h"
 #include "platform/sdl/SdlAudio.h"
 #include "platform/sdl/SdlDisplay.h"
 #include "platform/store/Store.h"
+#include "platform/store/StoreLock.h"
 
 #include <cstdlib>
 #include <filesystem>
+#include <string>
+#include <vector>
 
 using namespace platform;
 
@@ -17,6 +21,27 @@ namespace {
 
 constexpr auto kTitle = "四方泰坦 Four Titans";
 constexpr Size kWindowSize{1408, 768};
+constexpr auto kIcon = "icons/four-titans-128.png";
+/// Where an install puts the assets, from the folder of the program.
+constexpr auto kInstalledAssets = "../share/four-titans";
+
+/// Beside the program in the build, or in the shared data of the prefix it was installed into.
+std::vector<std::string> assetFolders()
+{
+    const std::string besideProgram = Files::defaultRoot();
+    return {besideProgram, Files::beside(besideProgram, kInstalledAssets)};
+}
+
+void showIcon(SdlDisplay& display, const Files& files)
+{
+    const auto picture = files.read(kIcon);
+    if (!picture) {
+        log::missing("picture", kIcon);
+        return;
+    }
+    display.setIcon(Image::decode(*picture));
+}
+constexpr auto kAlreadyRunning = "四方泰坦已经在运行。\nFour Titans is already running.";
 
 std::filesystem::path dataHome()
 {
@@ -27,19 +52,20 @@ std::filesystem::path dataHome()
     return std::filesystem::path(home ? home : ".") / ".local/share";
 }
 
-void play()
+void play(const std::string& storePath)
 {
-    Files files({Files::defaultRoot()});
+    Files files(assetFolders());
     SystemClock clock;
     SdlDisplay display;
     SdlAudio audio(files);
-    Store store(dataHome() / "four-titans/progress.db");
+    Store store(storePath);
     Stage stage({display, audio, clock, files, store});
 
     // A failure from here on must not unwind: the application would save as if it had been played.
     const auto application = gameMain();
     try {
         display.open(kTitle, kWindowSize, application->contextAttributes());
+        showIcon(display, files);
         display.avoidTearing();
         if (!application->launch()) {
             log::fatal("the game could not start");
@@ -56,6 +82,14 @@ void play()
 int main()
 {
     MainLoop::catchSignals();
-    play();
+    const std::string storePath = dataHome() / "four-titans/progress.db";
+    // Two copies on one store would each grant what the other has granted already.
+    const StoreLock lock(storePath);
+    if (lock.heldElsewhere()) {
+        log::warning(kAlreadyRunning);
+        SdlDisplay::tell(kTitle, kAlreadyRunning);
+        return EXIT_FAILURE;
+    }
+    play(storePath);
     return EXIT_SUCCESS;
 }

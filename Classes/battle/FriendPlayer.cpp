@@ -7,6 +7,7 @@
 #include "platform/skeleton/SkeletonAnimation.h"
 #include "services/AnimationManager.h"
 #include "services/NodeFactory.h"
+#include "services/Numbers.h"
 #include "services/UserDate.h"
 
 #include <algorithm>
@@ -140,7 +141,9 @@ void FriendPlayer::nearbyEndCallBack()
     }
     canSearch_ = false;
     attack();
-    target_->attack();
+    if (target_->fightsBlocker()) {
+        target_->attack();
+    }
     every<&FriendPlayer::updateAttack>(kAttackIntervalSeconds);
 }
 
@@ -167,8 +170,8 @@ void FriendPlayer::attackAnimationComplete()
         return;
     }
     // Invincible or not, the blocked monster takes the blow.
-    target_->setCurrentHp(static_cast<int>(static_cast<float>(target_->getCurrentHp()) - conf_.attack));
-    target_->hurtTip(static_cast<int>(conf_.attack));
+    target_->setCurrentHp(truncateToInt(static_cast<float>(target_->getCurrentHp()) - conf_.attack));
+    target_->hurtTip(truncateToInt(conf_.attack));
 }
 
 void FriendPlayer::backOriginPos()

@@ -17,6 +17,7 @@
 #include "services/GameData.h"
 #include "services/Ids.h"
 #include "services/Notifications.h"
+#include "services/Numbers.h"
 #include "services/UserDate.h"
 
 #include <algorithm>
@@ -59,7 +60,7 @@ bool eraseFirst(std::vector<T*>& list, const T* item)
 /// Hit points as the float subtraction leaves them, towards zero.
 void takeHp(Monster& monster, float damage)
 {
-    monster.setCurrentHp(static_cast<int>(static_cast<float>(monster.getCurrentHp()) - damage));
+    monster.setCurrentHp(truncateToInt(static_cast<float>(monster.getCurrentHp()) - damage));
 }
 
 /// What a tap's touch on a hazard costs the party, unless traps are off.
@@ -336,7 +337,7 @@ void MonsterContainer::strike(Monster* monster, bool critical)
         monster->hitAnimation();
     }
     if (damage != 0) {
-        monster->hurtTip(static_cast<int>(damage), critical);
+        monster->hurtTip(truncateToInt(damage), critical);
     }
 }
 

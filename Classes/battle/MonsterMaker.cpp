@@ -1,6 +1,7 @@
 #include "battle/MonsterMaker.h"
 
 #include "battle/BattleMap.h"
+#include "battle/MapCamera.h"
 #include "battle/MapPath.h"
 #include "battle/MapSpriteConf.h"
 #include "battle/MonsterContainer.h"
@@ -34,6 +35,7 @@
 #include "services/Notifications.h"
 #include "services/PlayerDateCenter.h"
 #include "services/SoundManager.h"
+#include "services/UserDate.h"
 
 #include <cstdlib>
 #include <functional>
@@ -148,7 +150,7 @@ void MonsterMaker::update(float seconds)
     spawnClock += seconds;
     const int liveMonsters = MonsterContainer::getInstance()->getMonsterCount();
     if (allWavesSpawned && liveMonsters == 0 && !bossSpawned) {
-        winPending = true;
+        decideWin();
     }
     if (!pending.empty()) {
         createMonsterByInfoVec();
@@ -379,7 +381,13 @@ void MonsterMaker::createElitMonsterByInfo(const Monsterinfo& info)
 
 void MonsterMaker::bossDied()
 {
+    decideWin();
+}
+
+void MonsterMaker::decideWin()
+{
     winPending = true;
+    UserDate::getInstance()->setBattleOver();
 }
 
 void MonsterMaker::gameWin()
@@ -389,7 +397,8 @@ void MonsterMaker::gameWin()
     }
     ended = true;
     stage().setTimeScale(kWinTimeScale);
-    GameData::getInstance()->getTiledMap()->run(act::scaleTo(kWinZoomSeconds, kWinZoom));
+    // The player may have zoomed in and panned to an edge: the map keeps covering the view as it zooms.
+    GameData::getInstance()->getTiledMap()->run(MapCamera::zoomTo(kWinZoomSeconds, kWinZoom));
     auto burst = Sprite::create(image("common/kill_bg2.png"));
     burst->setScale(kWinBurstScale);
     burst->run(act::sequence(act::scaleTo(kWinBurstGrowSeconds, kWinBurstGrownScale),

@@ -46,6 +46,8 @@ private:
     int getPathIdByInfo(const Monsterinfo& info);
     std::optional<int> choosePath(const Monsterinfo& info);
     void bossDied();
+    /// The battle has its result, and the win sequence starts on the next frame.
+    void decideWin();
     void gameWin();
     void winSlowMotionOver();
     void postGameWin();

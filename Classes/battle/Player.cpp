@@ -9,9 +9,11 @@
 #include "services/GameData.h"
 #include "services/NodeFactory.h"
 #include "services/Notifications.h"
+#include "services/Numbers.h"
 #include "services/UserDate.h"
 
 #include <algorithm>
+#include <cstdint>
 
 using namespace platform;
 
@@ -28,7 +30,7 @@ constexpr Color kLowTint{240, 52, 36};
 
 int partyHp()
 {
-    return static_cast<int>(UserDate::getInstance()->getPlayerHp());
+    return truncateToInt(UserDate::getInstance()->getPlayerHp());
 }
 
 /// Below three tenths of the maximum, reckoned so that exactly three tenths is not low.
@@ -88,7 +90,8 @@ void Player::update()
         createWarningTip();
         warningShown_ = true;
     }
-    hpBar_->setPercentage(hpBase_ > 0 ? static_cast<float>(std::max(0, hpNow_ * 100 / hpBase_)) : 0);
+    hpBar_->setPercentage(
+        hpBase_ > 0 ? static_cast<float>(std::max<std::int64_t>(0, hpNow_ * std::int64_t{100} / hpBase_)) : 0);
     hpBar_->setColor(hpBarTint(hpNow_, party.getPlayerMaxHp()));
     if (hpNow_ < 1) {
         onDie();

@@ -5,11 +5,13 @@
 #include "battle/HuDun.h"
 #include "battle/Huoyanquan.h"
 #include "battle/Lightning.h"
+#include "battle/MapCamera.h"
 #include "battle/MonsterContainer.h"
 #include "battle/PowerSkillButton.h"
 #include "battle/RoleSelectMenu.h"
 #include "battle/Shake.h"
 #include "enemies/Monster.h"
+#include "interface/HudGuard.h"
 #include "interface/TouchTutorial.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Format.h"
@@ -98,18 +100,6 @@ float energyCap(int energyMax)
     return static_cast<float>(energyMax + kOverCharge);
 }
 
-/// Keeps the map over the whole view on one axis, or centres it where it is
-/// smaller than the view.
-float clampAxis(float position, float view, float mapLength, float anchor)
-{
-    const float lowest = view - mapLength * (1 - anchor);
-    const float highest = mapLength * anchor;
-    if (lowest > highest) {
-        return (lowest + highest) / 2;
-    }
-    return std::clamp(position, lowest, highest);
-}
-
 } // namespace
 
 std::shared_ptr<PlayerTouchLayer> PlayerTouchLayer::create()
@@ -130,6 +120,7 @@ void PlayerTouchLayer::extralInit()
     energy_ = static_cast<float>(energyMax_);
 
     tileMap_ = GameData::getInstance()->getTiledMap();
+    addChild(HudGuard::create(), HudGuard::kDepth)->guard(*this);
     energyBar_ = addChild(EnergyBar::create(kBaseLampCount + level(SKILL_ENERGY_MAX)));
     energyBar_->setPosition({visibleSize().width / 2 - energyBar_->getTotalWidth() / 2, kEnergyBarY});
     energyBar_->showEnergy(energy_, energyMax_);
@@ -252,7 +243,7 @@ void PlayerTouchLayer::shakeMap(int roleId)
         return;
     }
     tileMap_->stopAllActions();
-    tileMap_->run(roleId == ROLE_GIANT ? Shake::create(0.3f, 5) : Shake::create(0.5f, 10));
+    tileMap_->run(roleId == ROLE_GIANT ? MapCamera::shake(0.3f, 5) : MapCamera::shake(0.5f, 10));
 }
 
 void PlayerTouchLayer::createKeng(Vec2 point, int roleId)
@@ -378,13 +369,7 @@ void PlayerTouchLayer::zoomMap(const Touch& first, const Touch& second)
 
 void PlayerTouchLayer::clampMapPosition()
 {
-    const Size view = visibleSize();
-    const Size map = tileMap_->getContentSize();
-    const float scale = tileMap_->getScaleX();
-    const Vec2 anchor = tileMap_->getAnchor();
-    const Vec2 position = tileMap_->getPosition();
-    tileMap_->setPosition({clampAxis(position.x, view.width, map.width * scale, anchor.x),
-                           clampAxis(position.y, view.height, map.height * scale, anchor.y)});
+    MapCamera::keepCovering(*tileMap_);
 }
 
 // Skills cast by a tap

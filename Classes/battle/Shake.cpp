@@ -48,12 +48,22 @@ Shake::~Shake()
 
 std::unique_ptr<Shake> Shake::clone() const
 {
-    return create(durationSeconds_, strengthX_, strengthY_);
+    auto copy = create(durationSeconds_, strengthX_, strengthY_);
+    copy->setRest(rest_);
+    return copy;
 }
 
 std::unique_ptr<Shake> Shake::reverse() const
 {
-    return create(durationSeconds_, -strengthX_, -strengthY_);
+    auto reversed = create(durationSeconds_, -strengthX_, -strengthY_);
+    reversed->setRest(rest_);
+    return reversed;
+}
+
+Vec2 Shake::restOf(const Node& target) const
+{
+    const Vec2 start{initialX_, initialY_};
+    return rest_ ? rest_(target, start) : start;
 }
 
 void Shake::start(Node& target)
@@ -81,7 +91,7 @@ void Shake::update(Node& target, float /*progress*/)
     }
     const float dx = fgRangeRand(-strengthX_, strengthX_);
     const float dy = fgRangeRand(-strengthY_, strengthY_);
-    target.setPosition({initialX_ + dx, initialY_ + dy});
+    target.setPosition(restOf(target) + Vec2{dx, dy});
 }
 
 void Shake::stop(Node& target)
@@ -89,7 +99,7 @@ void Shake::stop(Node& target)
     if (target_ != &target) {
         return;
     }
-    target.setPosition({initialX_, initialY_});
+    target.setPosition(restOf(target));
     target_ = nullptr;
     std::erase(runningShakes(), this);
 }

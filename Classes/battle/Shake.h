@@ -1,7 +1,9 @@
 #pragma once
 
+#include "platform/core/Geometry.h"
 #include "platform/scene/Action.h"
 
+#include <functional>
 #include <memory>
 
 /// Jolts a node at random round the place where it stood when the shake began, and puts it back there at the end.
@@ -9,6 +11,9 @@
 /// to where it stood before either.
 class Shake : public platform::IntervalAction {
 public:
+    /// Where the target belongs now, given where it stood when the shake began.
+    using Rest = std::function<platform::Vec2(const platform::Node& target, platform::Vec2 start)>;
+
     static std::unique_ptr<Shake> create(float durationSeconds, float strength);
     static std::unique_ptr<Shake> create(float durationSeconds, float strengthX, float strengthY);
 
@@ -16,6 +21,10 @@ public:
     Shake(const Shake&) = delete;
     Shake& operator=(const Shake&) = delete;
     ~Shake() override;
+
+    /// The shake jolts round this place and leaves the target there, instead of where it began: a map zoomed meanwhile
+    /// belongs elsewhere.
+    void setRest(Rest rest) { rest_ = std::move(rest); }
 
     std::unique_ptr<Shake> clone() const;
 
@@ -28,12 +37,15 @@ protected:
     void stop(platform::Node& target) override;
 
 private:
+    platform::Vec2 restOf(const platform::Node& target) const;
+
     float durationSeconds_;
     float initialX_ = 0;
     float initialY_ = 0;
     float strengthX_ = 0;
     float strengthY_ = 0;
     platform::Node* target_ = nullptr; ///< While this shake moves it.
+    Rest rest_;
 };
 
 /// A float in [min, max), from the C library's generator.

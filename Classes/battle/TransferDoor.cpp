@@ -9,6 +9,7 @@
 #include "services/AnimationManager.h"
 #include "services/GameData.h"
 #include "services/NodeFactory.h"
+#include "services/UserDate.h"
 
 #include <array>
 #include <cstdlib>
@@ -46,7 +47,8 @@ void TransferDoor::extralInit(const std::vector<Vec2>& path)
 void TransferDoor::update(float seconds)
 {
     timerSeconds_ += seconds;
-    if (spawned_ >= kMonstersPerDoor) {
+    // A door outlives the boss that opened it; once the battle is won it lets no more out.
+    if (spawned_ >= kMonstersPerDoor || UserDate::getInstance()->getBattleOverState()) {
         stopAllActions();
         cancelAllTimers();
         removeFromParent();

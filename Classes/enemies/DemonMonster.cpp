@@ -51,7 +51,10 @@ void DemonMonster::castSkill()
 
 void DemonMonster::onAnimationComplete(const std::string& name)
 {
-    if (name == "walk") {
+    // A hurt makes it vanish, blocked or not: it has no path to be held on.
+    if (name == "hurt") {
+        walk();
+    } else if (name == "walk") {
         reappear();
     } else if (name == "walk2") {
         if (strikeAfterReappearing_) {

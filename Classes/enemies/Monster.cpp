@@ -24,6 +24,7 @@
 #include "services/GameData.h"
 #include "services/ItemContainer.h"
 #include "services/NodeFactory.h"
+#include "services/Numbers.h"
 #include "services/SoundManager.h"
 #include "services/UserDate.h"
 
@@ -478,14 +479,13 @@ void Monster::onEvent(const std::string& name)
 
 void Monster::hurtComplete()
 {
-    if (pathEnd_) {
+    // A blocked monster cannot walk on, so walking would only tread the spot until its next attack.
+    if (pathEnd_ || blocker_) {
         idle();
         return;
     }
     walk();
-    if (!blocker_) {
-        moveToNextPos();
-    }
+    moveToNextPos();
 }
 
 void Monster::attackAnimationComplete()
@@ -752,8 +752,8 @@ void Monster::burn()
 
 void Monster::burnTick()
 {
-    setCurrentHp(static_cast<int>(unitConf->hp - burnDamage));
-    hurtTip(static_cast<int>(burnDamage));
+    setCurrentHp(truncateToInt(unitConf->hp - burnDamage));
+    hurtTip(truncateToInt(burnDamage));
 }
 
 void Monster::burnClock(float seconds)
@@ -907,9 +907,17 @@ void Monster::reappear(Vec2 point)
 
 void Monster::meetWithResistance()
 {
-    if (!pathEnd_ && hasAction(kStepTag)) {
+    const bool walking = !pathEnd_ && hasAction(kStepTag);
+    if (walking) {
         resumeAtCurrent_ = true;
         stopAction(kStepTag);
+    }
+    if (!fightsBlocker()) {
+        // Only its walk is held; a skill that it is casting plays on.
+        if (walking && getActionState() == ACTION_WALK) {
+            idle();
+        }
+        return;
     }
     faceFrom(getPosition(), blocker_->getPosition());
     idle();
@@ -919,6 +927,16 @@ void Monster::meetWithResistance()
 void Monster::resumeBefMeet()
 {
     blocker_ = nullptr;
+    if (!fightsBlocker()) {
+        // Held on its path, it walks on; anywhere else it goes on with what it was doing.
+        if (moveAI && !pathEnd_) {
+            moveToNextPos();
+            if (!moveAI->arrived && getActionState() == ACTION_IDLE) {
+                walk();
+            }
+        }
+        return;
+    }
     if (pathEnd_) {
         faceFrom(getPosition(), heroPosition());
         idle();

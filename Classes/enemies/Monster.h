@@ -115,6 +115,10 @@ public:
     void meetWithResistance();
     void resumeBefMeet();
 
+    /// Whether a blocker makes it attack on the ordinary attack timer. Elites and bosses answer false: they attack
+    /// with their skills alone, on their own timer, so that an ally changes neither when nor where they cast.
+    virtual bool fightsBlocker() const { return true; }
+
     /// The monster's own copy of its row, grown to the mode and level: its live hit points, attack and speed.
     std::unique_ptr<MonsterUnitConf> unitConf;
 
@@ -176,7 +180,7 @@ protected:
     /// The effect of the attack event, by the monster's type and id.
     void attackAnimationComplete();
 
-    /// After "hurt": idle at the path end, else walk on.
+    /// After "hurt": idle at the path end or while blocked, else walk on.
     void hurtComplete();
 
     /// After "dead": the bomber explodes, any other monster fades out and goes.

@@ -1,5 +1,6 @@
 #include "interface/BattleUILayer.h"
 
+#include "battle/MapCamera.h"
 #include "battle/MonsterContainer.h"
 #include "battle/Shake.h"
 #include "enemies/Monster.h"
@@ -9,6 +10,7 @@
 #include "interface/BuySkillLayer.h"
 #include "interface/GameLosterLayer.h"
 #include "interface/GameWinLayer.h"
+#include "interface/HudGuard.h"
 #include "interface/NewMonsterTip.h"
 #include "interface/PauseLayer.h"
 #include "interface/RecoverLayer.h"
@@ -116,6 +118,7 @@ void BattleUILayer::extralInit()
     unlocked = {true, progress->getPassLevelByMode(MODE_NORMAL, kShieldLevel),
                 progress->getPassLevelByMode(MODE_NORMAL, kLightningLevel)};
     firstTapPending = progress->getTutorial(TUTORIAL_TAP_ATTACK);
+    addChild(HudGuard::create(), HudGuard::kDepth)->guard(*this);
     createSkillButtons();
     startOpeningSweeps();
     createBishaSkill();
@@ -500,7 +503,7 @@ void BattleUILayer::createBishaEffect()
         const Vec2 point = ultimatePoints[ultimateEffectIndex] + Vec2{dx * sign, dy * sign};
         map->addChild(BishaSkillEffect::create(), point, depth::kSky)->move();
         if (ultimateEffectIndex == kShakingMeteor) {
-            map->run(Shake::create(kShakeSeconds, kShakeStrength));
+            map->run(MapCamera::shake(kShakeSeconds, kShakeStrength));
         }
         if (ultimateEffectIndex == kStrikingMeteor) {
             bishaHurt();

@@ -29,7 +29,7 @@ float hpShareLeft()
 int starsFor(float hpShare)
 {
     if (hpShare >= kThreeStarShare) {
-        return 3;
+        return kMostLevelStars;
     }
     return hpShare >= kTwoStarShare ? 2 : 1;
 }

@@ -39,9 +39,12 @@ constexpr float kFirstRowBelowTop = 70;
 constexpr float kRowGap = 5;
 constexpr int kRowFrontDepth = 1;
 constexpr int kProgressTagBase = 10;
-constexpr TextStyle kQuestCaption{.size = 30, .color = screen::kPale};
+// The pale caption and the coloured count sit on mid-brown wood, which only a dark outline sets them off from.
+constexpr float kLightOnWoodOutline = 2;
+constexpr TextStyle kQuestCaption{
+    .size = 30, .color = screen::kPale, .outline = kLightOnWoodOutline, .outlineColor = screen::kInk};
 constexpr TextStyle kRewardCaption{.size = 22, .color = {41, 28, 3}};
-constexpr TextStyle kProgress{.size = 22};
+constexpr TextStyle kProgress{.size = 22, .outline = kLightOnWoodOutline, .outlineColor = screen::kInk};
 constexpr Color kCompleteCaption{236, 255, 55};
 constexpr Color kCompleteProgress{33, 233, 66};
 constexpr Color kIncompleteProgress{243, 1, 1};

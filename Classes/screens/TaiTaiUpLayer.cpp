@@ -14,6 +14,7 @@
 #include "services/Ids.h"
 #include "services/NodeFactory.h"
 #include "services/Notifications.h"
+#include "services/Numbers.h"
 #include "services/PlayerDateCenter.h"
 #include "services/SoundManager.h"
 #include "services/TitanFormulas.h"
@@ -41,7 +42,8 @@ constexpr std::array<Titan, 4> kTitans{{
 }};
 
 constexpr Color kEntryText = screen::kButtonText;
-constexpr TextStyle kEntryLabel{.size = 28, .color = kEntryText, .outline = 1, .outlineColor = screen::kInk};
+// A size below the panel's headings, so that the longest name, 机械终结者, ends well inside its entry.
+constexpr TextStyle kEntryLabel{.size = 26, .color = kEntryText, .outline = 1, .outlineColor = screen::kInk};
 constexpr TextStyle kHeading{.size = 28, .color = screen::kInk};
 constexpr TextStyle kFigure{.size = 24, .color = screen::kInk};
 constexpr TextStyle kIncrease{.size = 24, .color = {0, 255, 0}, .outline = 1, .outlineColor = screen::kInk};
@@ -250,8 +252,8 @@ void TaiTaiUpLayer::updateInfo(int roleId)
 
     nameLabel->setText(kTitans[indexOf(roleId)].roleName);
     levelLabel->setText(format("LV.%d", level));
-    hpLabel->setText(format("%d", static_cast<int>(titan::grown(hp, grownLevel))));
-    attackLabel->setText(format("%d", static_cast<int>(titan::grown(attack, grownLevel))));
+    hpLabel->setText(format("%d", truncateToInt(titan::grown(hp, grownLevel))));
+    attackLabel->setText(format("%d", truncateToInt(titan::grown(attack, grownLevel))));
     critLabel->setText(format("%.1f %%", row.critRate * kCritPercent));
     priceLabel->setText(format("%d", owned ? levelUpCost(roleId) : row.price));
     if (attackAddLabel->isVisible()) {

@@ -34,7 +34,9 @@ constexpr float kIconFromLeft = 20;
 constexpr float kCaptionRightOfIcon = 50;
 constexpr float kButtonFromRight = 20;
 constexpr float kStarLeftOfMiddle = 20;
-constexpr TextStyle kRowCaption{.size = 33, .color = screen::kInk};
+/// As wide as the widest caption, so that every caption begins at the same distance from its bolt.
+constexpr float kRowCaptionWidth = 72;
+constexpr TextStyle kRowCaption{.size = 33, .color = screen::kInk, .wrapWidth = kRowCaptionWidth};
 
 } // namespace
 

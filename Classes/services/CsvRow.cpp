@@ -1,18 +1,26 @@
 #include "services/CsvRow.h"
 
+#include "platform/core/Format.h"
+#include "platform/core/Log.h"
 #include "services/GCCsvHelper.h"
 #include "services/Numbers.h"
 
-bool CsvRow::forEach(const char* path, const std::function<void(const CsvRow&)>& visit)
+bool CsvRow::forEach(const char* path, Need need, const std::function<void(const CsvRow&)>& visit)
 {
     GCCsvHelper table;
     if (!table.openAndResolveFile(path)) {
         return false;
     }
+    const unsigned width = table.getRowLength() > 0 ? table.getFieldCount(0) : 0;
     for (unsigned row = 1; row < table.getRowLength(); ++row) {
-        if (!table.isBlankRow(row)) {
-            visit(CsvRow(table, row));
+        if (table.isBlankRow(row)) {
+            continue;
         }
+        if (need == Need::Essential && table.getFieldCount(row) < width) {
+            platform::log::fatal(platform::format("%s, line %u: %u fields where the header has %u", path,
+                                                  table.getLineNumber(row), table.getFieldCount(row), width));
+        }
+        visit(CsvRow(table, row));
     }
     return true;
 }

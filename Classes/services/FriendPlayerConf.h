@@ -29,7 +29,7 @@ struct FriendPlayerUintConf {
 };
 
 /// The allies, by id.
-class FriendPlayerConf : public KeyedTable<FriendPlayerUintConf> {
+class FriendPlayerConf : public KeyedTable<FriendPlayerUintConf, CsvRow::Need::Essential> {
 public:
     static constexpr auto kPath = "config/friendPlayerConfg.csv";
 

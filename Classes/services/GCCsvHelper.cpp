@@ -34,10 +34,15 @@ bool GCCsvHelper::openAndResolveFile(const char* path)
 
 void GCCsvHelper::resolve(std::string_view text)
 {
-    std::vector<std::string> lines;
+    std::vector<std::string_view> lines;
     rowSplit(lines, text, '\n');
-    for (std::string& line : lines) {
-        fieldSplit(rows_.emplace_back(), std::move(line));
+    unsigned lineNumber = 1;
+    const char* counted = text.data();
+    for (const std::string_view line : lines) {
+        lineNumber += static_cast<unsigned>(std::count(counted, line.data(), '\n'));
+        counted = line.data();
+        lineNumbers_.push_back(lineNumber);
+        fieldSplit(rows_.emplace_back(), std::string(line));
         columnCount_ = std::max(columnCount_, static_cast<unsigned>(rows_.back().size()));
     }
 }
@@ -47,7 +52,7 @@ const char* GCCsvHelper::getData(unsigned row, unsigned column) const
     return row < rows_.size() && column < rows_[row].size() ? rows_[row][column].c_str() : "";
 }
 
-void GCCsvHelper::rowSplit(std::vector<std::string>& rows, std::string_view text, char separator)
+void GCCsvHelper::rowSplit(std::vector<std::string_view>& rows, std::string_view text, char separator)
 {
     for (std::size_t start = text.find_first_not_of(separator); start != std::string_view::npos;) {
         const std::size_t end = text.find(separator, start);

@@ -93,3 +93,6 @@ constexpr int questTarget(int type)
 }
 
 inline constexpr int kBonusDayCount = 5;
+
+/// A won level gives one to three stars.
+inline constexpr int kMostLevelStars = 3;

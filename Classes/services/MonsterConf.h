@@ -50,7 +50,7 @@ struct MonsterUnitConf {
 };
 
 /// The monsters, by id.
-class MonsterConf : public KeyedTable<MonsterUnitConf> {
+class MonsterConf : public KeyedTable<MonsterUnitConf, CsvRow::Need::Essential> {
 public:
     static constexpr auto kPath = "config/MonsterConf.csv";
 

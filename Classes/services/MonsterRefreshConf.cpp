@@ -12,7 +12,7 @@ std::string MonsterRefreshConf::selectedPath()
 
 bool MonsterRefreshConf::loadFromFile(const char* path)
 {
-    return CsvRow::forEach(path, [this](const CsvRow& row) {
+    return CsvRow::forEach(path, CsvRow::Need::Essential, [this](const CsvRow& row) {
         rows_.push_back({
             .wave = row.integer(0),
             .count = row.integer(1),

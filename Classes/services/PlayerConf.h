@@ -30,7 +30,7 @@ struct PlayerUintConf {
 };
 
 /// The titans, by id.
-class PlayerConf : public KeyedTable<PlayerUintConf> {
+class PlayerConf : public KeyedTable<PlayerUintConf, CsvRow::Need::Essential> {
 public:
     static constexpr auto kPath = "config/Role.csv";
 

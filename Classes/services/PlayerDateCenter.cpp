@@ -6,7 +6,9 @@
 #include "services/Numbers.h"
 
 #include <algorithm>
+#include <climits>
 #include <cstdlib>
+#include <string_view>
 
 using namespace platform;
 
@@ -45,11 +47,10 @@ Store& store()
     return stage().store();
 }
 
-/// For a value that serves as an index or in a file name: outside its range it reads as its default, the lowest.
-int readWithin(const char* key, int lowest, int highest)
+/// A stored value that the game cannot use, edited or left by an older copy, reads as the nearest one it can.
+int readWithin(std::string_view key, int fallback, int lowest, int highest = INT_MAX)
 {
-    const int value = store().getInt(key, lowest);
-    return value >= lowest && value <= highest ? value : lowest;
+    return std::clamp(store().getInt(key, fallback), lowest, highest);
 }
 
 } // namespace
@@ -66,7 +67,7 @@ void PlayerDateCenter::savePlayerRolePurchase(int id, bool owned)
 
 int PlayerDateCenter::getPlayerRoleLevelById(int id) const
 {
-    return store().getInt(format(kRoleLevelKey, id), 1);
+    return readWithin(format(kRoleLevelKey, id), 1, 1);
 }
 
 void PlayerDateCenter::savePlayerRoleLevel(int id, int level)
@@ -76,7 +77,7 @@ void PlayerDateCenter::savePlayerRoleLevel(int id, int level)
 
 int PlayerDateCenter::getSkillPurchaseById(int id) const
 {
-    return store().getInt(format(kSkillLevelKey, id), 0);
+    return readWithin(format(kSkillLevelKey, id), 0, 0);
 }
 
 void PlayerDateCenter::saveSkillPurchaseById(int id, int level)
@@ -86,7 +87,7 @@ void PlayerDateCenter::saveSkillPurchaseById(int id, int level)
 
 int PlayerDateCenter::getBishaSkillCount() const
 {
-    return store().getInt(kBishaChargesKey, 2);
+    return readWithin(kBishaChargesKey, 2, 0);
 }
 
 void PlayerDateCenter::saveBishaSkillCount(int charges)
@@ -96,7 +97,7 @@ void PlayerDateCenter::saveBishaSkillCount(int charges)
 
 int PlayerDateCenter::getPowerSkillCount() const
 {
-    return store().getInt(kPowerChargesKey, 2);
+    return readWithin(kPowerChargesKey, 2, 0);
 }
 
 void PlayerDateCenter::savePowerSkillCount(int charges)
@@ -106,7 +107,7 @@ void PlayerDateCenter::savePowerSkillCount(int charges)
 
 int PlayerDateCenter::getCurrentSelectLevel() const
 {
-    return readWithin(kSelectedLevelKey, 1, kLevelCount);
+    return readWithin(kSelectedLevelKey, 1, 1, kLevelCount);
 }
 
 void PlayerDateCenter::saveCurrentSelectLevel(int level)
@@ -116,7 +117,7 @@ void PlayerDateCenter::saveCurrentSelectLevel(int level)
 
 int PlayerDateCenter::getCurrentSelectMode() const
 {
-    return readWithin(kSelectedModeKey, MODE_NORMAL, MODE_HELL);
+    return readWithin(kSelectedModeKey, MODE_NORMAL, MODE_NORMAL, MODE_HELL);
 }
 
 void PlayerDateCenter::saveCurrentSelectMode(int mode)
@@ -146,7 +147,7 @@ void PlayerDateCenter::saveFirstPassLevelByMode(int mode, int level, bool notWon
 
 int PlayerDateCenter::getStarCountByMode(int mode, int level) const
 {
-    return store().getInt(format(kLevelStarsKey, mode, level), 0);
+    return readWithin(format(kLevelStarsKey, mode, level), 0, 0, kMostLevelStars);
 }
 
 void PlayerDateCenter::saveStarCountByMode(int mode, int level, int stars)
@@ -156,7 +157,7 @@ void PlayerDateCenter::saveStarCountByMode(int mode, int level, int stars)
 
 int PlayerDateCenter::getStarByLand(int land) const
 {
-    return store().getInt(format(kLandStarsKey, land), 0);
+    return readWithin(format(kLandStarsKey, land), 0, 0);
 }
 
 void PlayerDateCenter::saveStarByLand(int land, int stars)
@@ -166,7 +167,7 @@ void PlayerDateCenter::saveStarByLand(int land, int stars)
 
 int PlayerDateCenter::getJinbiCount() const
 {
-    return store().getInt(kCoinsKey, 0);
+    return readWithin(kCoinsKey, 0, 0);
 }
 
 void PlayerDateCenter::saveJinbiCount(int coins)
@@ -176,7 +177,7 @@ void PlayerDateCenter::saveJinbiCount(int coins)
 
 int PlayerDateCenter::getStarCount() const
 {
-    return store().getInt(kStarsKey, 0);
+    return readWithin(kStarsKey, 0, 0);
 }
 
 void PlayerDateCenter::saveStarCount(int stars)
@@ -186,7 +187,7 @@ void PlayerDateCenter::saveStarCount(int stars)
 
 int PlayerDateCenter::getTiliCount() const
 {
-    return store().getInt(kStaminaKey, 1);
+    return readWithin(kStaminaKey, 1, 0);
 }
 
 void PlayerDateCenter::saveTiliCount(int points)
@@ -256,7 +257,7 @@ void PlayerDateCenter::saveLastDengluDay(int day)
 
 int PlayerDateCenter::getDilyBonus() const
 {
-    return readWithin(kBonusDaysKey, 0, kBonusDayCount);
+    return readWithin(kBonusDaysKey, 0, 0, kBonusDayCount);
 }
 
 void PlayerDateCenter::saveDailyBonus(int daysClaimed)
@@ -276,7 +277,7 @@ void PlayerDateCenter::saveDayliyLingquState(bool claimed)
 
 int PlayerDateCenter::getDaliyQuest(int type) const
 {
-    return store().getInt(format(kQuestProgressKey, type), 0);
+    return readWithin(format(kQuestProgressKey, type), 0, 0);
 }
 
 void PlayerDateCenter::saveDaliyQuest(int type, int progress)

@@ -39,6 +39,7 @@ void UserDate::destory()
     party.attackAddState_ = false;
     party.trapImmune_ = false;
     party.powerSkillState_ = false;
+    party.battleOver_ = false;
     party.titans_.clear();
 }
 
@@ -63,7 +64,7 @@ void UserDate::init()
 
 void UserDate::reducePlayerHp(float damage)
 {
-    if (hudunState_) {
+    if (hudunState_ || battleOver_) {
         return;
     }
     hp_ -= damage;

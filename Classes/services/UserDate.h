@@ -70,6 +70,10 @@ public:
     bool getPowerSkillState() const { return powerSkillState_; }
     void setPowerSkillState(bool running) { powerSkillState_ = running; }
 
+    /// The battle is won: nothing new comes onto the field and the hero takes no more damage.
+    bool getBattleOverState() const { return battleOver_; }
+    void setBattleOver() { battleOver_ = true; }
+
 private:
     const PlayerUintConf* findTitan(int id) const;
     float boostedAttack(int id) const;
@@ -81,6 +85,7 @@ private:
     bool attackAddState_ = false;
     bool trapImmune_ = false;
     bool powerSkillState_ = false;
+    bool battleOver_ = false;
     float hp_ = 0;
     float maxHp_ = 0;
     int coins_ = 0;

@@ -2,6 +2,7 @@
 
 #include <libdeflate.h>
 #include <zlib.h>
+#include <zstd.h>
 
 #include <memory>
 #include <new>
@@ -41,14 +42,22 @@ void Inflater::read(std::span<std::uint8_t> out)
     }
 }
 
-void inflateWhole(std::string_view packed, std::span<std::uint8_t> out)
+void unpackWhole(Packing packing, std::string_view packed, std::span<std::uint8_t> out)
 {
+    if (packing == Packing::Zstd) {
+        const std::size_t size = ZSTD_decompress(out.data(), out.size(), packed.data(), packed.size());
+        if (ZSTD_isError(size) || size != out.size()) {
+            throw std::runtime_error(kDamaged);
+        }
+        return;
+    }
     const std::unique_ptr<libdeflate_decompressor, void (*)(libdeflate_decompressor*)> decompressor(
         libdeflate_alloc_decompressor(), libdeflate_free_decompressor);
     if (!decompressor) {
         throw std::bad_alloc();
     }
-    if (libdeflate_zlib_decompress(decompressor.get(), packed.data(), packed.size(), out.data(), out.size(), nullptr) !=
+    const auto decompress = packing == Packing::Gzip ? libdeflate_gzip_decompress : libdeflate_zlib_decompress;
+    if (decompress(decompressor.get(), packed.data(), packed.size(), out.data(), out.size(), nullptr) !=
         LIBDEFLATE_SUCCESS) {
         throw std::runtime_error(kDamaged);
     }

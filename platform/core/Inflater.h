@@ -22,9 +22,16 @@ private:
     std::unique_ptr<z_stream_s> stream_;
 };
 
-/// Unpacks a whole zlib stream at once, several times faster than `Inflater`. It must fill all of `out` and end there,
-/// or `std::runtime_error` is thrown.
-void inflateWhole(std::string_view packed, std::span<std::uint8_t> out);
+enum class Packing { Zlib, Gzip, Zstd };
+
+/// Unpacks a whole stream at once, several times faster than `Inflater`. It must fill all of `out` and end there, or
+/// `std::runtime_error` is thrown.
+void unpackWhole(Packing packing, std::string_view packed, std::span<std::uint8_t> out);
+
+inline void inflateWhole(std::string_view packed, std::span<std::uint8_t> out)
+{
+    unpackWhole(Packing::Zlib, packed, out);
+}
 
 /// Takes the first four bytes.
 inline std::uint32_t littleEndian(const std::uint8_t* bytes)

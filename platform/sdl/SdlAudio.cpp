@@ -1,5 +1,6 @@
 #include "platform/sdl/SdlAudio.h"
 
+#include "platform/audio/Limiter.h"
 #include "platform/core/Files.h"
 #include "platform/core/Log.h"
 
@@ -9,6 +10,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <span>
 
 namespace platform {
 namespace {
@@ -40,7 +42,8 @@ bool openDeviceQuietly()
     const int saved = dup(STDERR_FILENO);
     const int quiet = open("/dev/null", O_WRONLY | O_CLOEXEC);
     const bool silenced = saved >= 0 && quiet >= 0 && dup2(quiet, STDERR_FILENO) >= 0;
-    const bool opened = Mix_OpenAudio(kSampleRate, AUDIO_S16SYS, kStereo, kBufferSamples) == 0;
+    // In floating point the sum of many effects may pass full scale on its way to the limiter without being clipped.
+    const bool opened = Mix_OpenAudio(kSampleRate, AUDIO_F32SYS, kStereo, kBufferSamples) == 0;
     if (silenced) {
         std::fflush(stderr);
         dup2(saved, STDERR_FILENO);
@@ -51,6 +54,13 @@ bool openDeviceQuietly()
         }
     }
     return opened;
+}
+
+/// Runs on the sound thread, over all that the mixer has summed.
+void limitOutput(void* limiter, Uint8* stream, int bytes)
+{
+    const std::span samples(reinterpret_cast<float*>(stream), static_cast<std::size_t>(bytes) / sizeof(float));
+    static_cast<Limiter*>(limiter)->process(samples);
 }
 
 void reportUnplayable(std::string_view path)
@@ -67,10 +77,17 @@ struct SdlAudio::Music {
 
 SdlAudio::SdlAudio(const Files& files) : files_(files), hasDevice_(openDeviceQuietly())
 {
-    if (hasDevice_) {
-        Mix_AllocateChannels(kVoices);
-    } else {
+    if (!hasDevice_) {
         log::debug("audio", Mix_GetError());
+        return;
+    }
+    Mix_AllocateChannels(kVoices);
+    int rate = 0;
+    Uint16 format = 0;
+    int channels = 0;
+    if (Mix_QuerySpec(&rate, &format, &channels) != 0 && format == AUDIO_F32SYS) {
+        limiter_ = std::make_unique<Limiter>(rate, channels);
+        Mix_SetPostMix(limitOutput, limiter_.get());
     }
 }
 
@@ -79,6 +96,7 @@ SdlAudio::~SdlAudio()
     music_.reset();
     effects_.clear();
     if (hasDevice_) {
+        Mix_SetPostMix(nullptr, nullptr);
         Mix_CloseAudio();
     }
     Mix_Quit();

@@ -12,8 +12,10 @@ struct Mix_Chunk;
 namespace platform {
 
 class Files;
+class Limiter;
 
-/// Sound through SDL's mixer. Without a sound device it carries on in silence.
+/// Sound through SDL's mixer, whose sum goes through a limiter so that a busy battle never clips. Without a sound
+/// device it carries on in silence.
 class SdlAudio final : public Audio {
 public:
     explicit SdlAudio(const Files& files);
@@ -43,6 +45,7 @@ private:
 
     const Files& files_;
     bool hasDevice_;
+    std::unique_ptr<Limiter> limiter_; ///< None without a device.
     std::unique_ptr<Music> music_;
     std::map<std::string, Effect, std::less<>> effects_;
 };

@@ -7,6 +7,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <stdexcept>
 
 namespace platform {
@@ -102,6 +103,11 @@ SdlDisplay::~SdlDisplay()
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
+void SdlDisplay::tell(const std::string& title, const std::string& text)
+{
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, title.c_str(), text.c_str(), nullptr);
+}
+
 void SdlDisplay::open(const std::string& title, Size size, ContextAttributes attributes)
 {
     startVideo();
@@ -120,6 +126,24 @@ void SdlDisplay::open(const std::string& title, Size size, ContextAttributes att
 
     // The game takes no text, and an input method would only slow down the handling of events.
     SDL_StopTextInput();
+}
+
+void SdlDisplay::setIcon(const Image& picture)
+{
+    // SDL takes colours that are not multiplied by their alpha.
+    std::vector<std::uint8_t> pixels = picture.pixels;
+    for (std::size_t at = 0; at + Image::kBytesPerPixel <= pixels.size(); at += Image::kBytesPerPixel) {
+        const int alpha = pixels[at + 3];
+        for (std::size_t channel = at; alpha > 0 && channel < at + 3; ++channel) {
+            pixels[channel] = static_cast<std::uint8_t>(std::min(255, (pixels[channel] * 255 + alpha / 2) / alpha));
+        }
+    }
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), picture.width, picture.height, 32,
+                                           picture.width * Image::kBytesPerPixel, SDL_PIXELFORMAT_RGBA32);
+    require(surface, "cannot make the window's icon");
+    SDL_SetWindowIcon(window_, surface);
+    SDL_FreeSurface(surface);
 }
 
 Image SdlDisplay::decodePicture(std::string_view file) const

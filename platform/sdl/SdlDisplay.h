@@ -17,6 +17,10 @@ public:
     SdlDisplay& operator=(const SdlDisplay&) = delete;
     ~SdlDisplay() override;
 
+    /// Shows the text in a box of its own, before or without a window, and waits until it is closed. Where there is
+    /// no screen it returns at once.
+    static void tell(const std::string& title, const std::string& text);
+
     bool isOpen() const override { return renderer_ != nullptr; }
     void open(const std::string& title, Size size, ContextAttributes attributes) override;
     Size frameSize() const override { return frameSize_; }
@@ -27,6 +31,9 @@ public:
 
     /// Asks that frames be shown between two refreshes of the screen. Not every driver obeys.
     void avoidTearing();
+
+    /// The picture that the desktop shows for the window in its task bar and switcher.
+    void setIcon(const Image& picture);
 
     /// Draws the list and reads the picture back, without its bars.
     Image capture(const DrawList& list);

@@ -3,6 +3,7 @@
 #include "platform/scene/Node.h"
 #include "platform/skeleton/SkeletonData.h"
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -47,6 +48,9 @@ public:
 
     /// Of the animation last played; empty before the first.
     const std::string& getAnimationName() const;
+
+    /// How many times an animation has been played, so that playing the same one again can be told.
+    std::uint64_t getPlayCount() const { return plays_; }
 
     /// At 0 the skeleton stands still and reports nothing.
     void setTimeScale(float scale) { timeScale_ = scale; }

@@ -3,6 +3,8 @@
 #include "platform/core/Format.h"
 #include "platform/core/Log.h"
 
+#include <algorithm>
+#include <climits>
 #include <filesystem>
 #include <utility>
 
@@ -74,7 +76,20 @@ int Store::getInt(std::string_view key, int fallback) const
 {
     const Database::Value value = read(key);
     const auto* number = std::get_if<std::int64_t>(&value);
-    return number && std::in_range<int>(*number) ? static_cast<int>(*number) : fallback;
+    return number ? static_cast<int>(std::clamp<std::int64_t>(*number, INT_MIN, INT_MAX)) : fallback;
+}
+
+bool Store::setInt(std::string_view key, int value)
+{
+    if (value == INT_MAX || value == INT_MIN) {
+        // The figure beyond read as this end of the range, so writing the end back would only lose it.
+        const Database::Value stored = read(key);
+        const auto* number = std::get_if<std::int64_t>(&stored);
+        if (number && (value == INT_MAX ? *number > value : *number < value)) {
+            return write(key, stored);
+        }
+    }
+    return write(key, std::int64_t{value});
 }
 
 std::string Store::getString(std::string_view key, std::string_view fallback) const

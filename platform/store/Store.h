@@ -18,13 +18,14 @@ public:
     /// Creates the file and its folder if need be. A damaged file is set aside under another name.
     explicit Store(std::string path);
 
-    /// A key that is absent, or holds a value of another type, reads as the fallback.
+    /// A key that is absent, or holds a value of another type, reads as the fallback. A number beyond int's range
+    /// reads as the nearest int, and writing that int back keeps the number.
     bool getBool(std::string_view key, bool fallback = false) const;
     int getInt(std::string_view key, int fallback = 0) const;
     std::string getString(std::string_view key, std::string_view fallback = {}) const;
 
     bool setBool(std::string_view key, bool value) { return setInt(key, value ? 1 : 0); }
-    bool setInt(std::string_view key, int value) { return write(key, std::int64_t{value}); }
+    bool setInt(std::string_view key, int value);
     bool setString(std::string_view key, std::string_view value) { return write(key, std::string(value)); }
 
 private:

@@ -56,26 +56,56 @@ std::string decodeBase64(std::string_view encoded)
     return bytes;
 }
 
+constexpr auto kCutShort = "a tile layer is damaged or cut short";
+
+/// Base64 of the cells' four bytes each, packed or not.
+std::vector<std::uint8_t> unpackBase64(pugi::xml_node data, std::size_t size)
+{
+    const std::string packed = decodeBase64(data.text().get());
+    const std::string_view compression = text(data, "compression");
+    if (compression.empty()) {
+        require(packed.size() == size, kCutShort);
+        return {packed.begin(), packed.end()};
+    }
+    std::vector<std::uint8_t> bytes(size);
+    if (compression == "zlib") {
+        unpackWhole(Packing::Zlib, packed, bytes);
+    } else if (compression == "gzip") {
+        unpackWhole(Packing::Gzip, packed, bytes);
+    } else {
+        require(compression == "zstd", "a tile layer is packed in an unknown way");
+        unpackWhole(Packing::Zstd, packed, bytes);
+    }
+    return bytes;
+}
+
+/// In any of the editor's encodings: CSV, base64 packed or not, or a <tile> element for each cell.
 std::vector<std::uint32_t> readCells(pugi::xml_node data, std::size_t count)
 {
-    std::vector<std::uint32_t> cells(count);
-    std::string_view rest = data.text().get();
-    if (text(data, "encoding") == "csv") {
+    std::vector<std::uint32_t> cells;
+    cells.reserve(count);
+    const std::string_view encoding = text(data, "encoding");
+    if (encoding == "csv") {
+        cells.resize(count);
+        std::string_view rest = data.text().get();
         for (std::uint32_t& cell : cells) {
             rest.remove_prefix(std::min(rest.find_first_not_of(", \t\r\n"), rest.size()));
             const auto result = std::from_chars(rest.data(), rest.data() + rest.size(), cell);
-            require(result.ec == std::errc{}, "a tile layer is damaged or cut short");
+            require(result.ec == std::errc{}, kCutShort);
             rest.remove_prefix(result.ptr - rest.data());
         }
-        return cells;
-    }
-    require(text(data, "encoding") == "base64" && text(data, "compression") == "zlib",
-            "a tile layer is neither CSV nor base64 with zlib");
-    const std::string packed = decodeBase64(rest);
-    std::vector<std::uint8_t> bytes(count * sizeof(std::uint32_t));
-    Inflater(packed).read(bytes);
-    for (std::size_t i = 0; i < count; ++i) {
-        cells[i] = littleEndian(&bytes[i * sizeof(std::uint32_t)]);
+    } else if (encoding == "base64") {
+        const std::vector<std::uint8_t> bytes = unpackBase64(data, count * sizeof(std::uint32_t));
+        for (std::size_t i = 0; i < count; ++i) {
+            cells.push_back(littleEndian(&bytes[i * sizeof(std::uint32_t)]));
+        }
+    } else {
+        require(encoding.empty(), "a tile layer is encoded in an unknown way");
+        for (const auto tile : data.children("tile")) {
+            require(cells.size() < count, kCutShort);
+            cells.push_back(tile.attribute("gid").as_uint());
+        }
+        require(cells.size() == count, kCutShort);
     }
     return cells;
 }

@@ -7,6 +7,8 @@
 #include "platform/scene/Stage.h"
 #include "platform/tilemap/MapData.h"
 
+#include <algorithm>
+#include <limits>
 #include <stdexcept>
 
 namespace platform {
@@ -60,6 +62,23 @@ const std::vector<MapObject>& TileMap::getObjects(std::string_view group) const
     static const std::vector<MapObject> none;
     const auto found = groups_.find(group);
     return found != groups_.end() ? found->second : none;
+}
+
+Rect TileMap::getLayersBox() const
+{
+    if (pieces_.empty()) {
+        return {};
+    }
+    Vec2 low{std::numeric_limits<float>::max(), std::numeric_limits<float>::max()};
+    Vec2 high{std::numeric_limits<float>::lowest(), std::numeric_limits<float>::lowest()};
+    for (const Piece& piece : pieces_) {
+        for (const Vec2 corner : {Vec2{0, 0}, Vec2{1, 0}, Vec2{0, 1}, Vec2{1, 1}}) {
+            const Vec2 point = piece.placement * corner;
+            low = {std::min(low.x, point.x), std::min(low.y, point.y)};
+            high = {std::max(high.x, point.x), std::max(high.y, point.y)};
+        }
+    }
+    return {low.x, low.y, high.x - low.x, high.y - low.y};
 }
 
 void TileMap::drawSubtree(DrawList& list, const Affine& toScene, float opacity)

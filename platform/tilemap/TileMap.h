@@ -32,6 +32,9 @@ public:
     /// In the order of the file; empty if there is no such group.
     const std::vector<MapObject>& getObjects(std::string_view group) const;
 
+    /// Round everything that the map's own layers draw, in the map's space; empty if they draw nothing.
+    Rect getLayersBox() const;
+
 protected:
     void drawSubtree(DrawList& list, const Affine& toScene, float opacity) override;
 

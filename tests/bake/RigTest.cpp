@@ -72,7 +72,7 @@ TEST_F(Rigs, AMistakeIsReportedWithItsFileAndItsName)
         {R"("slots": [{"name": "arm", "attachment": "claw"}])", "claw"},
         {R"("slots": [{"name": "arm", "attachment": "blank"}])", "draws nothing"},
         {R"("slots": ["echo"])", "unknown bone \"echo\""},
-        {R"("bones": [{"name": "arm", "parent": "spine"}])", "spine"},
+        {R"("bones": [{"name": "arm", "parent": "torso"}])", "torso"},
         {R"("animations": {"idle": {"slots": {"hat": {}}}})", "idle: unknown slot \"hat\""},
         {R"("animations": {"idle": {"bones": {"arm": {"rotation": [[0, 0, "bounce"]]}}}})", "bounce"},
         {R"("extends": "unit.rig.json")", "extends itself"},

@@ -86,6 +86,16 @@ TEST_F(AllyTest, ATargetLostOnTheWayTurnsTheAllyStraightHomeOrStopsItNearHome)
     }
 }
 
+TEST_F(AllyTest, AHurtMonsterThatItBlocksStandsIdleAgainInsteadOfWalkingOnTheSpot)
+{
+    Monster* target = addMonsterAt({100, 0});
+    ASSERT_TRUE(stepUntil([&] { return target->getTarget() == ally && target->getActionState() == ACTION_IDLE; }, 1));
+    target->hitAnimation();
+    ASSERT_EQ(target->getActionState(), ACTION_HURT);
+    ASSERT_TRUE(stepUntil([&] { return target->getActionState() != ACTION_HURT; }, 3));
+    EXPECT_EQ(target->getActionState(), ACTION_IDLE);
+}
+
 TEST_F(AllyTest, AtTheEndOfItsLifeItLeavesAndItsTargetWalksOn)
 {
     Monster* target = addMonsterAt({100, 0});

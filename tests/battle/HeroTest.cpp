@@ -3,10 +3,13 @@
 #include "platform/draw/ProgressBar.h"
 #include "services/GameData.h"
 #include "services/Notifications.h"
+#include "services/PlayerDateCenter.h"
 #include "services/ResourceManager.h"
 #include "services/UserDate.h"
 #include "tests/battle/FieldTest.h"
 #include "tests/support/Notices.h"
+
+#include <climits>
 
 using namespace platform;
 using support::findAll;
@@ -117,6 +120,21 @@ TEST_F(HeroTest, ItWarnsOnceBelowThreeTenthsAndAgainOnlyAfterTheWarningHasPassed
     leave(max * 0.1f);
     step(3);
     EXPECT_EQ(findAll<WarningTip>().size(), 1u);
+}
+
+TEST_F(HeroTest, ATitanAtTheHighestLevelMakesAPartyThatStandsUntilItIsHit)
+{
+    PlayerDateCenter::getInstance()->savePlayerRoleLevel(ROLE_GIANT, INT_MAX);
+    UserDate::destory();
+    ResourceManager::getInstance()->loadAllResource();
+    GameData::getInstance()->setBattleLayer(scene());
+    party.init();
+    hero->removeFromParent();
+    hero = scene()->addChild(Player::createWithConf());
+    party.setPlayer(hero);
+    step(3);
+    EXPECT_EQ(hero->getCurrState(), PLAYER_STAND);
+    EXPECT_EQ(hpBarPercentage(), 100);
 }
 
 } // namespace

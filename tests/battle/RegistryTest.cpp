@@ -11,6 +11,7 @@
 #include "tests/battle/PlayerSideTest.h"
 #include "tests/support/Notices.h"
 
+#include <climits>
 #include <set>
 
 using namespace platform;
@@ -214,6 +215,16 @@ TEST_F(RegistryTest, ACriticalHitsNumberIsPlainlyBiggerAndWarmerThanAPlainOnes)
     EXPECT_GE(critical.getScaleX(), 1.5f * plain.getScaleX());
     EXPECT_EQ(critical.getColor().r, plain.getColor().r);
     EXPECT_LT(critical.getColor().b, plain.getColor().b / 2);
+}
+
+TEST_F(RegistryTest, ATitanAtTheHighestLevelTakesAllOfAMonstersHitPoints)
+{
+    UserDate::destory();
+    PlayerDateCenter::getInstance()->savePlayerRoleLevel(ROLE_GIANT, INT_MAX);
+    party.init();
+    Monster* monster = place(rowOf(kBrute));
+    EXPECT_TRUE(strike(ROLE_GIANT, false));
+    EXPECT_EQ(monster->getCurrentHp(), INT_MIN) << "the hit points left, reckoned in float, stop at int's end";
 }
 
 TEST_F(RegistryTest, TheGiantsCriticalKnocksUpOnlyOrdinaryMonstersOutOfTheWerewolfsOpening)

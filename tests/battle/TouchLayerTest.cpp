@@ -384,6 +384,27 @@ TEST_F(TouchLayerTest, APinchZoomsTheMapBetweenOneAndTwoAndADragPansItWithinItsE
     EXPECT_EQ(tileMap->getScaleX(), 1) << "fingers that started together give no ratio";
 }
 
+TEST_F(TouchLayerTest, AShakeEndsWhereTheClampPutsTheMapAtTheScaleOfItsEnd)
+{
+    start();
+    const Vec2 centre = visibleSize().center();
+    pinch(centre, 100, 400);
+    drag(centre, centre + Vec2{2000, 0}, 20);
+    ASSERT_EQ(tileMap->getPosition().x, 1408);
+    const Vec2 spot{300, 400};
+    addMonster(spot);
+    advance(2);
+    ASSERT_EQ(touchLayer->getEnergy(), 1200) << "so that the strike is critical and shakes the map";
+
+    press(onScreen(spot));
+    release(onScreen(spot));
+    ASSERT_NE(tileMap->getPosition().x, 1408) << "shaking";
+    wheel(centre, -8);
+    ASSERT_EQ(tileMap->getScaleX(), 1);
+    advance(0.5);
+    EXPECT_EQ(tileMap->getPosition(), centre) << "at scale 1 the map can only stand in the middle";
+}
+
 TEST_F(TouchLayerTest, OnAViewWiderThanTheMapADragKeepsTheMapCentredAcross)
 {
     stage().display().open("wide", {2048, 768}, {});

@@ -1,11 +1,16 @@
 #include "battle/BattleLayer.h"
+#include "battle/MapPath.h"
+#include "battle/TransferDoor.h"
+#include "enemies/KilhajaedenBoss.h"
 #include "enemies/MapSprite.h"
 #include "enemies/MapUintBase.h"
 #include "enemies/PaoxiaoBoss.h"
+#include "enemies/Shidong.h"
 #include "interface/NewMonsterTip.h"
 #include "interface/WaveTip.h"
 #include "platform/draw/Sprite.h"
 #include "services/Notifications.h"
+#include "services/UserDate.h"
 #include "tests/battle/BattleTest.h"
 
 #include <cmath>
@@ -76,6 +81,20 @@ TEST_F(BattleTest, EachPathOfAWaveIsAnnouncedAtItsStartInsideTheView)
     }
     EXPECT_EQ(tips, (std::vector<Tip>{{{50, 700}, -1}, {{1358, 718}, -1}, {{700, 400}, 1}}))
         << "the boss's row announces nothing";
+
+    // Their pulse swells and shrinks them, the mirrored ones mirrored.
+    for (int i = 0; i < kStepsPerSecond; ++i) {
+        step();
+        const auto pulsing = findAll<WaveTip>();
+        ASSERT_EQ(pulsing.size(), tips.size());
+        for (std::size_t t = 0; t < tips.size(); ++t) {
+            const float scaleX = pulsing[t]->getScaleX();
+            ASSERT_EQ(scaleX < 0, tips[t].scaleX < 0) << "tip " << t << " after " << i + 1 << " steps";
+            ASSERT_GE(std::abs(scaleX), 1);
+            ASSERT_LE(std::abs(scaleX), 1.2f + 1e-5f);
+            ASSERT_EQ(std::abs(scaleX), pulsing[t]->getScaleY());
+        }
+    }
 }
 
 TEST_F(BattleTest, ABossComesAloneBehindABannerWhileTheWavesClockStandsStill)
@@ -195,6 +214,73 @@ TEST_F(BattleTest, ClearingTheLastWaveWinsInSlowMotionAndTellsTheHudAboutSixSeco
     EXPECT_TRUE(wins.empty());
     advance(0.3);
     EXPECT_EQ(wins.size(), 1u);
+}
+
+/// Whether the map, where it stands, covers the whole view.
+testing::AssertionResult coversTheView(const Node& map)
+{
+    const Vec2 low = map.toScene() * Vec2{};
+    const Vec2 high = map.toScene() * Vec2{map.getContentSize().width, map.getContentSize().height};
+    constexpr float kSlack = 1e-3f;
+    if (low.x <= kSlack && low.y <= kSlack && high.x >= 1408 - kSlack && high.y >= 768 - kSlack) {
+        return testing::AssertionSuccess();
+    }
+    return testing::AssertionFailure() << "the map spans (" << low.x << ", " << low.y << ") to (" << high.x << ", "
+                                       << high.y << ")";
+}
+
+TEST_F(BattleTest, TheWinsZoomKeepsAMapZoomedAndPannedToAnEdgeOverTheView)
+{
+    const auto& wins = heard(notice::kGameWon);
+    enter(row(1, 1, MONSTER_IMP, 1, 0.5f), fieldWithRoads({{kFarLeft, 400}}));
+    ASSERT_TRUE(stepUntil([] { return liveMonsters() == 1; }, 1));
+    const Vec2 centre = visibleSize().center();
+    pinch(centre, 100, 400);
+    drag(centre, centre + Vec2{2000, 0}, 20);
+    const TileMap& map = *GameData::getInstance()->getTiledMap();
+    ASSERT_EQ(map.getScaleX(), 2);
+    ASSERT_EQ(map.getPosition().x, 1408) << "its left edge on the view's";
+
+    killAll();
+    ASSERT_TRUE(stepUntil([] { return stage().timeScale() != 1; }, 1));
+    while (wins.empty()) {
+        ASSERT_TRUE(coversTheView(map)) << "at the scale " << map.getScaleX();
+        step();
+    }
+    EXPECT_NEAR(map.getScaleX(), 1.5f, 0.001f);
+    EXPECT_TRUE(coversTheView(map));
+}
+
+TEST_F(BattleTest, OnceABossHasDiedItsDoorLetsNoMoreOutAndItsTurretHoleHurtsTheHeroNoMore)
+{
+    // The door's road ends beside the hero.
+    const std::string bossGround = group("bossPos", point(1100, 500)) +
+                                   group("chuansongmen0", point(900, 320) + point(800, 310) + point(660, 300)) +
+                                   group("huoyanPos", point(1000, 200)) + group("shidongPos", point(1200, 200));
+    enter(row(1, 1, MONSTER_PORTAL_BOSS, 1, 0.1f), fieldWithRoads({{kFarLeft, 400}}, bossGround));
+    ASSERT_TRUE(stepUntil([] { return !findAll<KilhajaedenBoss>().empty(); }, 3));
+    KilhajaedenBoss* boss = findAll<KilhajaedenBoss>().front();
+    // A door and a turret hole, as the boss opens them.
+    GameData::getInstance()->getMonsterLayer()->addChild(
+        TransferDoor::createWithPath(MapPath::getInstance()->getTransferPathByRandom()));
+    auto hole = Shidong::create();
+    hole->setMonster(boss);
+    GameData::getInstance()->getTiledMap()->addChild(std::move(hole), Vec2{1200, 200}, 40);
+    advance(2.1);
+    ASSERT_EQ(findAll<TransferDoor>().size(), 1u);
+
+    boss->setCurrentHp(0);
+    ASSERT_TRUE(stepUntil([] { return stage().timeScale() == 0.1f; }, 0.1));
+    int monstersOut = liveMonsters();
+    float hp = UserDate::getInstance()->getPlayerHp();
+    for (int i = 0; i < 30 * kStepsPerSecond; ++i) {
+        step();
+        ASSERT_LE(liveMonsters(), monstersOut) << "a monster came in " << i + 1 << " steps after the win";
+        ASSERT_GE(UserDate::getInstance()->getPlayerHp(), hp) << i + 1 << " steps after the win";
+        monstersOut = liveMonsters();
+        hp = UserDate::getInstance()->getPlayerHp();
+    }
+    EXPECT_EQ(liveMonsters(), 0);
 }
 
 TEST_F(BattleTest, ABossesDeathWinsWithWavesStillToCome)

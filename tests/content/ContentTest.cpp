@@ -175,7 +175,8 @@ struct WaveTable {
 WaveTable readWaves(int level)
 {
     WaveTable table{format("config/MonsterRefreshConfig_%d.csv", level), {}, {}};
-    CsvRow::forEach(table.file.c_str(), [&](const CsvRow& row) { table.waveOrder.push_back(row.integer(0)); });
+    CsvRow::forEach(table.file.c_str(), CsvRow::Need::Essential,
+                    [&](const CsvRow& row) { table.waveOrder.push_back(row.integer(0)); });
     table.rows.loadFromFile(table.file.c_str());
     return table;
 }
@@ -184,7 +185,8 @@ template <class Row>
 std::map<int, Row> readTable(const char* file)
 {
     std::map<int, Row> rows;
-    CsvRow::forEach(file, [&](const CsvRow& row) { rows.try_emplace(row.integer(0), Row::read(row)); });
+    CsvRow::forEach(file, CsvRow::Need::Essential,
+                    [&](const CsvRow& row) { rows.try_emplace(row.integer(0), Row::read(row)); });
     return rows;
 }
 
@@ -608,6 +610,17 @@ void checkTexts()
         slips.check(std::ranges::all_of(lines, isChinese), panel.key + " is not in Chinese");
     }
     for (int id : kOrdinaryMonsters) {
+        // The cards are read one after another, so their descriptions are punctuated alike: a comma ends the first
+        // line and a full stop the last.
+        const std::string info = format("%d_info", id);
+        const auto description = files["config/monsterinfo.xml"].find(info);
+        const auto lines = description == files["config/monsterinfo.xml"].end() ? std::vector<std::u32string>{}
+                                                                                : linesOf(description->second);
+        Slips("config/monsterinfo.xml")
+            .check(!lines.empty() && lines.back().ends_with(U'。') &&
+                       std::all_of(lines.begin(), lines.end() - 1,
+                                   [](const std::u32string& line) { return line.ends_with(U'，'); }),
+                   info + " should end its first line with a comma and its last with a full stop");
         for (const char* rating : {"life", "attack", "speed"}) {
             const std::string key = format("%d_%s", id, rating);
             const auto text = files["config/monsterinfo.xml"].find(key);

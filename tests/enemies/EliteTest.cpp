@@ -1,3 +1,4 @@
+#include "battle/FriendPlayer.h"
 #include "battle/MapPath.h"
 #include "battle/MonsterContainer.h"
 #include "battle/TransferDoor.h"
@@ -12,10 +13,12 @@
 #include "enemies/PaoxiaoBoss.h"
 #include "enemies/YouxiaBullet.h"
 #include "enemies/YouxiaMonster.h"
+#include "platform/core/Format.h"
 #include "platform/skeleton/SkeletonAnimation.h"
 #include "platform/tilemap/TileMap.h"
 #include "services/Depths.h"
 #include "services/GameData.h"
+#include "services/Ids.h"
 #include "services/ResourceManager.h"
 #include "services/UserDate.h"
 #include "tests/support/StageTest.h"
@@ -129,6 +132,23 @@ protected:
             },
             2 * monster.unitConf->attackInterval);
         ASSERT_TRUE(started);
+    }
+
+    /// Of every monster, hazard and effect.
+    void clearField()
+    {
+        MonsterContainer::destroy();
+        layer_->removeAllChildren();
+        std::vector<Node*> others;
+        for (const auto& child : map_->getChildren()) {
+            if (child.get() != layer_) {
+                others.push_back(child.get());
+            }
+        }
+        for (Node* other : others) {
+            other->removeFromParent();
+        }
+        step();
     }
 
     TileMap* map_ = nullptr;
@@ -383,6 +403,63 @@ TEST_F(EliteTest, ThePortalBossNeverCastsTheSameSkillTwiceRunningAndLightsThreeT
     EXPECT_EQ(firesLit.size(), static_cast<std::size_t>(std::count(casts.begin(), casts.end(), ACTION_ATTACK3)));
     EXPECT_THAT(firesLit, Each(testing::AllOf(Ge(3u), Le(5u))));
     EXPECT_EQ(boss->getPosition(), MapPath::getInstance()->getBossBorthPos()) << "it never walks";
+}
+
+TEST_F(EliteTest, AnAllyThatEngagesAnEliteOrABossChangesNeitherWhenNorWhereItCasts)
+{
+    const Vec2 spot = kAttackSpots[0];
+    const auto atSpot = [this, spot](auto elite) {
+        auto* placed = field(std::move(elite), spot);
+        placed->lastMoveCallback();
+        return static_cast<Monster*>(placed);
+    };
+    const std::pair<const char*, std::function<Monster*()>> elites[] = {
+        {"knight", [&] { return atSpot(DeatKnightMonster::createWithConf(conf(MONSTER_DEATH_KNIGHT))); }},
+        {"ranger", [&] { return atSpot(YouxiaMonster::createWithConf(conf(MONSTER_RANGER))); }},
+        {"summoner",
+         [&] {
+             return field(ElitMonster::createWithConf(conf(MONSTER_SUMMONER)), {640, 400});
+         }},
+        {"demon", [&] { return field(DemonMonster::createWithConf(conf(MONSTER_DEMON))); }},
+        {"charging boss", [&] { return atSpot(PaoxiaoBoss::create(conf(MONSTER_CHARGING_BOSS))); }},
+        {"portal boss",
+         [&] {
+             return field(KilhajaedenBoss::createWithConf(conf(MONSTER_PORTAL_BOSS)),
+                          MapPath::getInstance()->getBossBorthPos());
+         }},
+    };
+    // After the first ordinary attack and before the first skill; the ally's whole life is watched.
+    const int summonedAt = steps(1.5);
+    const int watched = steps(20);
+    for (const auto& [name, enter] : elites) {
+        std::vector<std::string> casts[2];
+        for (const bool withAlly : {false, true}) {
+            Monster* elite = enter();
+            bool engaged = false;
+            __ACTIONSTATE__ last = elite->getActionState();
+            for (int i = 0; i < watched; ++i) {
+                // The same draws at every step of both runs, so that only the ally tells them apart.
+                std::srand(static_cast<unsigned>(i + 1));
+                if (withAlly && i == summonedAt) {
+                    const Vec2 home = elite->getPosition() + Vec2{100, 0};
+                    auto ally = FriendPlayer::createWithCongfg(&GameData::getInstance()->requireAlly(kAllyId));
+                    ally->setOriginPos(home);
+                    layer_->addChild(std::move(ally), home);
+                }
+                step();
+                engaged = engaged || elite->getTarget() != nullptr;
+                if (elite->getActionState() != last) {
+                    last = elite->getActionState();
+                    const Vec2 at = elite->getPosition();
+                    casts[withAlly].push_back(format("%d: %d at (%.0f, %.0f)", i, int(last), at.x, at.y));
+                }
+            }
+            EXPECT_EQ(engaged, withAlly) << name;
+            clearField();
+        }
+        EXPECT_GE(casts[0].size(), 4u) << name;
+        EXPECT_EQ(casts[1], casts[0]) << name << " with an ally and without";
+    }
 }
 
 } // namespace

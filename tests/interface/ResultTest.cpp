@@ -4,6 +4,7 @@
 #include "interface/PauseLayer.h"
 #include "interface/RecoverLayer.h"
 #include "interface/Tips.h"
+#include "platform/core/Format.h"
 #include "screens/MapSelectScene.h"
 #include "tests/interface/BattleTest.h"
 
@@ -101,7 +102,7 @@ TEST_F(ResultTest, WithUnlimitedStaminaAWinSpendsNoneAndAnEmptyStoreStaysAtNothi
     }
 }
 
-TEST_F(ResultTest, AHeroWhoFallsAsTheWinComesWinsWithNothingLeftAndOpensNoOtherDialog)
+TEST_F(ResultTest, AMissileThatLandsAsTheWinComesHurtsNoOneAndOpensNoOtherDialog)
 {
     enterBattle();
     waitForMonster();
@@ -111,12 +112,13 @@ TEST_F(ResultTest, AHeroWhoFallsAsTheWinComesWinsWithNothingLeftAndOpensNoOtherD
     ASSERT_TRUE(stepUntil([] { return stage().timeScale() == 1; }, 30));
     advance(3.9);
     ASSERT_FALSE(top<GameWinLayer>());
-    party().reducePlayerHp(party().getPlayerHp() + 50); // a last missile lands
+    const float hp = party().getPlayerHp();
+    party().reducePlayerHp(hp + 50); // a last missile lands
+    EXPECT_EQ(party().getPlayerHp(), hp) << "the battle is won";
     const int coinsBefore = progress().getJinbiCount();
 
     ASSERT_TRUE(stepUntil([this] { return top<GameWinLayer>() != nullptr; }, 1));
-    EXPECT_TRUE(findText("剩余血量：  0.00%", top<GameWinLayer>()));
-    EXPECT_EQ(shownStars(top<GameWinLayer>()), 1);
+    EXPECT_TRUE(findText(format("剩余血量：  %.2f%%", hp / party().getPlayerMaxHp() * 100), top<GameWinLayer>()));
     const int banked = progress().getJinbiCount() - coinsBefore;
     EXPECT_EQ(banked, 2 * party().getCoin());
 

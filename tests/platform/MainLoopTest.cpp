@@ -1,12 +1,16 @@
 #include "platform/sdl/MainLoop.h"
 
+#include "platform/audio/Limiter.h"
 #include "platform/scene/Layer.h"
 #include "platform/sdl/SdlAudio.h"
 #include "tests/platform/OffscreenTest.h"
+#include "tests/support/ScratchFolder.h"
 
 #include <SDL.h>
 
+#include <cmath>
 #include <csignal>
+#include <fstream>
 
 using namespace platform;
 using namespace std::chrono_literals;
@@ -117,6 +121,39 @@ TEST_F(SdlAudioTest, WithOrWithoutADeviceItPlaysWhatIsThereAndNamesWhatIsNot)
         EXPECT_FALSE(mixer.isMusicPlaying());
         EXPECT_THAT(takeWarnings(), ElementsAre("missing sound: " + driver + ".mp3"));
     }
+}
+
+TEST_F(SdlAudioTest, ADozenEffectsStruckTogetherOverTheBossTuneComeOutUnderFullScale)
+{
+    const support::ScratchFolder scratch;
+    const std::string output = scratch.path("mix.f32");
+    // This device writes what the mixer sends it to a file, in real time.
+    setenv("SDL_AUDIODRIVER", "disk", 1);
+    setenv("SDL_DISKAUDIOFILE", output.c_str(), 1);
+    const char* const effects[] = {
+        "sound/enemy_die_10011.mp3", "sound/skill_90004.mp3",     "sound/skill_90002.mp3",
+        "sound/skill_90003.mp3",     "sound/90001_attack.mp3",    "sound/90002_attack.mp3",
+        "sound/90003_attack.mp3",    "sound/90004_attack.mp3",    "sound/enemy_attack_10005.mp3",
+        "sound/enemy_die_10001.mp3", "sound/mapsprite_30002.mp3", "sound/mapsprite_30011.mp3",
+    };
+    {
+        SdlAudio mixer(stage().files());
+        for (const char* effect : effects) {
+            mixer.preloadEffect(effect);
+        }
+        mixer.playMusic("sound/boss_bg.mp3");
+        for (const char* effect : effects) {
+            mixer.playEffect(effect);
+        }
+        SDL_Delay(1500);
+    }
+    std::ifstream file(output, std::ios::binary);
+    float peak = 0;
+    for (float sample = 0; file.read(reinterpret_cast<char*>(&sample), sizeof sample);) {
+        peak = std::max(peak, std::abs(sample));
+    }
+    EXPECT_GT(peak, 0.5f) << "nothing was heard";
+    EXPECT_LE(peak, Limiter::kCeiling * 1.0001f);
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "platform/core/Files.h"
+#include "platform/store/StoreLock.h"
 #include "tests/support/StageTest.h"
 
 #include <sqlite3.h>
@@ -6,6 +7,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <climits>
 #include <csignal>
 #include <filesystem>
 
@@ -65,7 +67,7 @@ int statusOf(pid_t child)
     return status;
 }
 
-TEST_F(StoreTest, ValuesOutlastTheStoreAndTheWrongTypeReadsAsTheFallback)
+TEST_F(StoreTest, ValuesOutlastTheStoreTheWrongTypeReadsAsTheFallbackAndAHugeNumberAsTheNearestInt)
 {
     const std::string hostile = "泰坦'); DROP TABLE progress; --";
     {
@@ -77,18 +79,30 @@ TEST_F(StoreTest, ValuesOutlastTheStoreAndTheWrongTypeReadsAsTheFallback)
         saved.setString("empty", {});
         saved.setString("digits", "12");
     }
-    execute("INSERT INTO progress VALUES ('huge', 5000000000), ('fraction', 1.5), ('nothing', NULL)");
+    execute("INSERT INTO progress VALUES ('huge', 5000000000), ('deep', -5000000000), ('fraction', 1.5), "
+            "('nothing', NULL)");
 
-    const Store saved(path);
+    Store saved(path);
     EXPECT_EQ(saved.getInt("coins"), -7);
     EXPECT_FALSE(saved.getBool("music", true));
     EXPECT_EQ(saved.getString(hostile), hostile);
     EXPECT_EQ(saved.getString("empty", "fallback"), "");
     EXPECT_EQ(saved.getString("coins", "fallback"), "fallback");
     EXPECT_FALSE(saved.getBool("coins", false));
-    for (const char* key : {"absent", "digits", "huge", "fraction", "nothing"}) {
+    for (const char* key : {"absent", "digits", "fraction", "nothing"}) {
         EXPECT_EQ(saved.getInt(key, 42), 42) << key;
     }
+
+    // A number beyond int's range reads as the nearest int, which does not overwrite it; any other int does.
+    EXPECT_EQ(saved.getInt("huge"), INT_MAX);
+    EXPECT_EQ(saved.getInt("deep"), INT_MIN);
+    EXPECT_TRUE(saved.setInt("huge", INT_MAX));
+    EXPECT_TRUE(saved.setInt("deep", INT_MIN));
+    Database file(path, Database::Access::ReadWrite);
+    EXPECT_EQ(file.read("huge"), Database::Value(std::int64_t{5000000000}));
+    EXPECT_EQ(file.read("deep"), Database::Value(std::int64_t{-5000000000}));
+    EXPECT_TRUE(saved.setInt("huge", INT_MAX - 1));
+    EXPECT_EQ(Store(path).getInt("huge"), INT_MAX - 1);
 }
 
 TEST_F(StoreTest, AWriteThatHasReturnedSurvivesAKill)
@@ -135,6 +149,32 @@ TEST_F(StoreTest, TwoCopiesThatStartAndWriteTogetherLoseNothing)
     const Store saved(path);
     EXPECT_EQ(saved.getInt("first"), kWrites);
     EXPECT_EQ(saved.getInt("second"), kWrites);
+}
+
+TEST_F(StoreTest, OneProcessAtATimeHoldsTheLockAndItGoesWithThatProcess)
+{
+    int channel[2];
+    ASSERT_EQ(pipe(channel), 0);
+    const pid_t child = fork();
+    if (child == 0) {
+        const StoreLock lock(path);
+        const char heldElsewhere = lock.heldElsewhere() ? 1 : 0;
+        if (write(channel[1], &heldElsewhere, 1) == 1) {
+            pause();
+        }
+        _exit(1);
+    }
+    close(channel[1]);
+    char childHeldElsewhere = 1;
+    ASSERT_EQ(read(channel[0], &childHeldElsewhere, 1), 1);
+    close(channel[0]);
+    EXPECT_FALSE(childHeldElsewhere);
+    EXPECT_TRUE(StoreLock(path).heldElsewhere());
+
+    kill(child, SIGKILL);
+    ASSERT_TRUE(WIFSIGNALED(statusOf(child)));
+    EXPECT_FALSE(StoreLock(path).heldElsewhere());
+    EXPECT_FALSE(std::filesystem::exists(path)) << "the lock makes no store";
 }
 
 TEST_F(StoreTest, EachDamagedFileIsKeptUnderANameOfItsOwn)

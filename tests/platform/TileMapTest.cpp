@@ -3,6 +3,9 @@
 #include "platform/tilemap/MapData.h"
 #include "tests/support/StageTest.h"
 
+#include <fstream>
+#include <sstream>
+
 using namespace platform;
 
 namespace {
@@ -42,6 +45,18 @@ TEST_F(TileMapTest, ObjectsArriveInOrderWithYUpAndTheirOwnProperties)
     EXPECT_FALSE(units[0].getBool("direction"));
     EXPECT_EQ(units[1].position, (Vec2{-60, 50}));
     EXPECT_EQ(units[1].getInt("id"), 0);
+    EXPECT_EQ(map->getLayersBox(), Rect{}) << "no layer draws anything";
+}
+
+TEST_F(TileMapTest, ALevelsGroundCoversTheWholeMap)
+{
+    const auto map = TileMap::create("map/map_1.tmx");
+    const Rect ground = map->getLayersBox();
+    EXPECT_LE(ground.x, 0);
+    EXPECT_LE(ground.y, 0);
+    EXPECT_GE(ground.maxX(), map->getContentSize().width);
+    EXPECT_GE(ground.maxY(), map->getContentSize().height);
+    EXPECT_LT(ground.width, 2 * map->getContentSize().width) << "a picture, not the whole plane";
 }
 
 TEST_F(TileMapTest, BothEncodingsGiveTheSameTiles)
@@ -59,6 +74,35 @@ TEST_F(TileMapTest, BothEncodingsGiveTheSameTiles)
     }
 }
 
+/// One map of three cells by two, saved by the editor in each of its tile layer formats.
+MapData savedMap(const std::string& name)
+{
+    std::ifstream file(std::string(SAVED_MAPS) + "/" + name);
+    std::stringstream bytes;
+    bytes << file.rdbuf();
+    return MapData::parse(bytes.str());
+}
+
+TEST_F(TileMapTest, EveryTileLayerFormatOfTheEditorGivesTheSameTiles)
+{
+    const MapData csv = savedMap("csv.tmx");
+    ASSERT_EQ(csv.pieces.size(), 4u);
+    EXPECT_EQ(csv.pieces[0].position, (Vec2{0, 32}));
+    EXPECT_EQ(csv.pieces[1].source, (Rect{16, 0, 16, 16}));
+    EXPECT_EQ(csv.pieces[2].position, (Vec2{0, 16}));
+    EXPECT_EQ(csv.pieces[2].flip * (Vec2{0, 0}), (Vec2{1, 0})) << "mirrored";
+    for (const char* name : {"base64.tmx", "zlib.tmx", "gzip.tmx", "zstd.tmx", "xml.tmx"}) {
+        const MapData map = savedMap(name);
+        ASSERT_EQ(map.pieces.size(), csv.pieces.size()) << name;
+        for (std::size_t i = 0; i < map.pieces.size(); ++i) {
+            EXPECT_EQ(map.pieces[i].position, csv.pieces[i].position) << name << " " << i;
+            EXPECT_EQ(map.pieces[i].source, csv.pieces[i].source) << name << " " << i;
+            EXPECT_EQ(map.pieces[i].flip * (Vec2{0, 0}), csv.pieces[i].flip * (Vec2{0, 0})) << name << " " << i;
+        }
+        EXPECT_EQ(map.groups.at("PlayerPos").front().position, (Vec2{24, 24})) << name;
+    }
+}
+
 TEST_F(TileMapTest, ADamagedMapIsRefused)
 {
     for (const std::string& bytes : {
@@ -69,6 +113,11 @@ TEST_F(TileMapTest, ADamagedMapIsRefused)
              mapOf("<layer><data encoding='csv'>3,3,3</data></layer>"),
              mapOf("<layer><data encoding='csv'>3,3,3,1</data></layer>"),
              mapOf("<layer><data encoding='base64' compression='zlib'>eJxj</data></layer>"),
+             mapOf("<layer><data encoding='base64'>AQAAAAAAAAACAAAA</data></layer>"),
+             mapOf("<layer><data encoding='base64' compression='zstd'>KLUv/SAYwQAAAQAA</data></layer>"),
+             mapOf("<layer><data encoding='base64' compression='lzma'>AQAA</data></layer>"),
+             mapOf("<layer><data><tile gid='3'/><tile/><tile/></data></layer>"),
+             mapOf("<layer><data><tile/><tile/><tile/><tile/><tile/></data></layer>"),
              mapOf("<objectgroup><object x='nan'/></objectgroup>"),
          }) {
         EXPECT_THROW(MapData::parse(bytes), std::runtime_error) << bytes;

@@ -1,12 +1,24 @@
 #include "battle/BattleLayer.h"
+#include "battle/BattleMap.h"
+#include "battle/FriendPlayer.h"
+#include "battle/PlayerTouchLayer.h"
+#include "enemies/KilhajaedenBoss.h"
+#include "enemies/Monster.h"
 #include "enemies/MonsterBase.h"
+#include "interface/BattleUILayer.h"
+#include "interface/GameLosterLayer.h"
+#include "interface/GameWinLayer.h"
+#include "platform/skeleton/SkeletonAnimation.h"
+#include "platform/tilemap/TileMap.h"
 #include "platform/widgets/Button.h"
 #include "services/Ids.h"
 #include "services/PlayerDateCenter.h"
+#include "services/UserDate.h"
 #include "tests/support/GameTest.h"
 
 #include <cstdlib>
 #include <iostream>
+#include <map>
 #include <random>
 #include <set>
 #include <typeinfo>
@@ -48,7 +60,8 @@ protected:
         for (const std::string& warning : takeWarnings()) {
             ADD_FAILURE() << warning;
         }
-        std::cout << played_ << " steps, " << screens_.size() << " screens, " << battles_ << " battles\n";
+        std::cout << played_ << " steps, " << screens_.size() << " screens, " << battles_ << " battles, " << decided_
+                  << " of them seen won or lost, " << bossCastsSeen_ << " casts of the portal boss\n";
     }
 
 private:
@@ -87,28 +100,46 @@ private:
     void act()
     {
         const int dice = roll(1000);
+        // A player set on seeing the battle out neither pauses it nor leaves the game.
+        const bool stayInBattle = fightsItOut_ && support::find<BattleLayer>();
         if (dice < 400) {
             auto buttons = support::findShown<Button>();
-            std::erase_if(buttons, [](const Button* button) { return !button->isEnabled(); });
+            std::erase_if(buttons, [stayInBattle](const Button* button) {
+                return !button->isEnabled() || (stayInBattle && button->getPicture()->name == "common/pause_btn_0.png");
+            });
             if (Button* button = pick(buttons)) {
-                tap(support::centerOf(*button));
+                tapAt(support::centerOf(*button));
             }
-        } else if (dice < 650) {
+        } else if (dice < 430) {
+            // Controls that take no tap now, and the plates, should not let it through to the field.
+            std::vector<Node*> controls;
+            for (const HudBox& box : hudBoxes()) {
+                if (!box.enabled) {
+                    controls.push_back(box.node);
+                }
+            }
+            if (Node* control = pick(controls)) {
+                tapAt(support::centerOf(*control));
+            }
+        } else if (dice < 660) {
             if (MonsterBase* monster = pick(support::findShown<MonsterBase>())) {
-                tap(support::centerOf(*monster));
+                tapAt(support::centerOf(*monster));
             }
         } else if (dice < 800) {
-            tap(anywhere());
+            tapAt(anywhere());
         } else if (dice < 840) {
             const Vec2 point = anywhere();
-            tap(point);
-            tap(point);
+            tapAt(point);
+            tapAt(point);
         } else if (dice < 880) {
             drag(anywhere(), anywhere(), 1 + roll(20));
         } else if (dice < 910) {
             pinch(anywhere(), static_cast<float>(roll(300)), static_cast<float>(roll(300)), 1 + roll(10));
         } else if (dice < 930) {
             wheel(anywhere(), static_cast<float>(roll(7) - 3));
+        } else if (dice < 942 && stayInBattle) {
+            wait(roll(support::Sandbox::kStepsPerSecond));
+            return;
         } else if (dice < 940) {
             application().enterBackground();
             clock().advance(roll(4000));
@@ -121,6 +152,73 @@ private:
             return;
         }
         played_ += 2;
+    }
+
+    /// A control of the battle's HUD or one of its plates, with its box on the screen.
+    struct HudBox {
+        Node* node;
+        Rect box;
+        bool enabled;
+    };
+
+    static std::vector<HudBox> hudBoxes()
+    {
+        std::vector<HudBox> boxes;
+        const auto add = [&boxes](Node* node, bool enabled) {
+            const Vec2 low = node->toScene() * Vec2{};
+            const Vec2 high = node->toScene() * Vec2{node->getContentSize().width, node->getContentSize().height};
+            boxes.push_back(
+                {node,
+                 {std::min(low.x, high.x), std::min(low.y, high.y), std::abs(high.x - low.x), std::abs(high.y - low.y)},
+                 enabled});
+        };
+        for (Node* hud : {static_cast<Node*>(support::find<BattleUILayer>()),
+                          static_cast<Node*>(support::find<PlayerTouchLayer>())}) {
+            if (!hud) {
+                continue;
+            }
+            for (Button* button : support::findShown<Button>(hud)) {
+                add(button, button->isEnabled());
+            }
+            for (Node* plate : support::findPictures("common/wave_bg.png", hud)) {
+                add(plate, false);
+            }
+        }
+        return boxes;
+    }
+
+    /// A tap on a control of the HUD or on a plate neither strikes, nor casts, nor spends energy; on a control that
+    /// takes no tap, or on a plate, it changes nothing that is armed.
+    void tapAt(Vec2 point)
+    {
+        const auto* touchLayer = support::find<PlayerTouchLayer>();
+        std::optional<bool> onEnabled;
+        for (const HudBox& box : hudBoxes()) {
+            if (box.box.contains(point)) {
+                onEnabled = onEnabled.value_or(false) || box.enabled;
+            }
+        }
+        if (!touchLayer || !onEnabled) {
+            tap(point);
+            return;
+        }
+        const UserDate& party = *UserDate::getInstance();
+        const float energy = touchLayer->getEnergy();
+        const std::pair armed{party.getCallFriendState(), party.getLightningSkillState()};
+        const std::size_t allies = support::findAll<FriendPlayer>().size();
+        const std::weak_ptr<const Node> layer = touchLayer->weak_from_this();
+        tap(point);
+        if (layer.expired() || support::find<PlayerTouchLayer>() != touchLayer) {
+            return;
+        }
+        const std::string where = "a tap at (" + std::to_string(point.x) + ", " + std::to_string(point.y) +
+                                  ") on the HUD, after " + std::to_string(played_) + " steps";
+        ASSERT_GE(touchLayer->getEnergy(), energy) << where << " spent energy";
+        ASSERT_LE(support::findAll<FriendPlayer>().size(), allies) << where << " called allies";
+        if (!*onEnabled) {
+            ASSERT_EQ((std::pair{party.getCallFriendState(), party.getLightningSkillState()}), armed)
+                << where << ", on a control that takes no tap, changed what is armed";
+        }
     }
 
     /// The top layer's kind and what it shows on top: the same for too long means the player cannot leave.
@@ -156,6 +254,82 @@ private:
         }
         ASSERT_LT(played_ - screenSince_, kStuckSteps)
             << "no way out of " << screen_ << " after " << played_ << " steps";
+
+        checkMapCoversTheView();
+        checkNothingChangesAfterTheResult();
+        checkPortalBossCasts();
+    }
+
+    /// Each cast of the portal boss starts one of its four skills, never the one it cast last.
+    void checkPortalBossCasts()
+    {
+        for (KilhajaedenBoss* boss : support::findAll<KilhajaedenBoss>()) {
+            const auto* skeleton = support::find<SkeletonAnimation>(boss);
+            if (!skeleton) {
+                continue;
+            }
+            Casts& casts = bossCasts_[boss->weak_from_this()];
+            const std::string& animation = skeleton->getAnimationName();
+            const std::uint64_t plays = skeleton->getPlayCount() - casts.plays;
+            casts.plays = skeleton->getPlayCount();
+            if (plays > 1) {
+                // A skill that ends within the step it began in went by unseen.
+                casts.last.clear();
+            }
+            if (plays == 0 || !animation.starts_with("attack")) {
+                continue;
+            }
+            ASSERT_NE(animation, casts.last)
+                << "the portal boss cast the same skill twice running, after " << played_ << " steps";
+            casts.last = animation;
+            ++bossCastsSeen_;
+        }
+    }
+
+    /// What the ground draws, on the screen, reaches the view's edges wherever the map has been zoomed, panned or
+    /// shaken to.
+    void checkMapCoversTheView()
+    {
+        const auto* battleMap = support::find<BattleMap>();
+        if (!battleMap) {
+            return;
+        }
+        const TileMap& map = *battleMap->getTiledMap();
+        const Rect ground = map.getLayersBox();
+        const Vec2 low = map.toScene() * Vec2{ground.x, ground.y};
+        const Vec2 high = map.toScene() * Vec2{ground.maxX(), ground.maxY()};
+        const Size view = visibleSize();
+        ASSERT_TRUE(low.x <= 0 && low.y <= 0 && high.x >= view.width && high.y >= view.height)
+            << "the ground spans (" << low.x << ", " << low.y << ") to (" << high.x << ", " << high.y << ") at scale "
+            << map.getScaleX() << ", after " << played_ << " steps";
+    }
+
+    /// Once a battle is won or lost, no monster comes onto the field and the hero loses no hit points.
+    void checkNothingChangesAfterTheResult()
+    {
+        if (!support::find<BattleLayer>()) {
+            return;
+        }
+        const float hp = UserDate::getInstance()->getPlayerHp();
+        if (!result_) {
+            const bool decided = support::findPicture("common/kill_bg2.png") || support::find<GameWinLayer>() ||
+                                 support::find<GameLosterLayer>();
+            if (decided) {
+                result_.emplace();
+                for (Monster* monster : support::findAll<Monster>()) {
+                    result_->monsters.insert(monster->weak_from_this());
+                }
+                result_->hp = hp;
+                ++decided_;
+            }
+            return;
+        }
+        for (Monster* monster : support::findAll<Monster>()) {
+            ASSERT_TRUE(result_->monsters.contains(monster->weak_from_this()))
+                << typeid(*monster).name() << " came onto a decided field, after " << played_ << " steps";
+        }
+        ASSERT_GE(hp, result_->hp) << "the hero was hurt after the battle's end, after " << played_ << " steps";
+        result_->hp = hp;
     }
 
     /// Within one battle scene the stored coins change once at most: when the result banks them.
@@ -164,6 +338,8 @@ private:
         Node* battle = support::find<BattleLayer>();
         if (battle != battle_.lock().get()) {
             battle_ = battle ? battle->weak_from_this() : std::weak_ptr<Node>();
+            result_.reset();
+            fightsItOut_ = roll(2) == 0;
             battleCoins_ = coins;
             banked_ = false;
             battles_ += battle ? 1 : 0;
@@ -181,10 +357,27 @@ private:
     std::string screen_;
     int screenSince_ = 0;
     std::weak_ptr<Node> battle_;
+
+    /// Of the battle on screen, from the step at which it was seen won or lost.
+    struct Result {
+        std::set<std::weak_ptr<Node>, std::owner_less<>> monsters;
+        float hp = 0;
+    };
+    std::optional<Result> result_;
+    bool fightsItOut_ = false;
+
+    /// What the skeleton of each portal boss played last, and which skill it cast last.
+    struct Casts {
+        std::uint64_t plays = 0;
+        std::string last;
+    };
+    std::map<std::weak_ptr<Node>, Casts, std::owner_less<>> bossCasts_;
+    int bossCastsSeen_ = 0;
     std::optional<int> battleCoins_;
     bool banked_ = false;
     std::set<std::string> screens_;
     int battles_ = 0;
+    int decided_ = 0;
 };
 
 unsigned seedOr(unsigned fallback)

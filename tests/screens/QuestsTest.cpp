@@ -74,6 +74,22 @@ TEST_F(QuestsTest, RowsShowTheirProgressUpToTheTargetAndWhetherTheyCanBeClaimed)
     EXPECT_EQ(rows(), "--OOC") << "an unfinished quest cannot be claimed";
 }
 
+TEST_F(QuestsTest, TheListShowsWholeRowsUntilItIsScrolled)
+{
+    open();
+    const Rect window = sceneBox(*support::find<ScrollView>(top<Dailyquest>()));
+    int whole = 0;
+    for (const Node* row : support::findPictures("item_bg.png", top<Dailyquest>())) {
+        const Rect box = sceneBox(*row);
+        const bool inside = box.y >= window.y && box.maxY() <= window.maxY();
+        const bool below = box.maxY() <= window.y;
+        EXPECT_TRUE(inside || below) << "a row from " << box.y << " to " << box.maxY()
+                                     << " is cut by the window's edge at " << window.y;
+        whole += inside ? 1 : 0;
+    }
+    EXPECT_EQ(whole, 4);
+}
+
 TEST_F(QuestsTest, ClaimsPayTheirRewardOnceWithoutASound)
 {
     progress().saveJinbiCount(10);

@@ -72,6 +72,13 @@ protected:
         throw std::runtime_error("no plus button on the stamina plate");
     }
 
+    /// Where the node's box lies in the scene.
+    static platform::Rect sceneBox(const platform::Node& node)
+    {
+        const platform::Node* parent = node.getParent();
+        return parent ? parent->toScene().bounds(node.getBoundingBox()) : node.getBoundingBox();
+    }
+
     /// The front-most node of the type, or null.
     template <class T>
     static T* top()

@@ -53,6 +53,7 @@ TEST_F(StaminaTest, TheMapGrantsWhatGrewWhileTheGameWasClosedAndNeverTheSameTime
         {"two whole points up to the top", 4, 1080, 5, 0, "10:00", false},
         {"a refill time in the future", 2, -100, 2, -100, "10:00", true},
         {"above the top, bought", 7, 5000, 7, 5000, "07:40", false},
+        {"below none, edited", -1, 1000, 1, 460, "02:20", true},
     };
     for (const Regrowth& c : cases) {
         storeStamina(c.count, c.elapsed);
@@ -121,6 +122,21 @@ TEST_F(StaminaTest, TheStarRowSellsTwoPointsForAStarOrOpensTheShopAndTheVideoRow
     EXPECT_EQ(progress().getTiliCount(), 8);
     EXPECT_EQ(progress().getDaliyQuest(QUEST_BUY_STAMINA), 1);
     EXPECT_TRUE(findText("8/5"));
+}
+
+TEST_F(StaminaTest, EveryRowCaptionKeepsTheSameGapFromItsBolt)
+{
+    openMap();
+    openStaminaShop();
+    std::vector<float> gaps;
+    for (const char* caption : {"+1", "+2", "无限"}) {
+        const Node* label = findText(caption, top<TiliAddLayer>());
+        ASSERT_TRUE(label) << caption;
+        const Node* bolt = support::findPicture("tili_0.png", label->getParent());
+        ASSERT_TRUE(bolt) << caption;
+        gaps.push_back(sceneBox(*label).x - sceneBox(*bolt).x);
+    }
+    EXPECT_THAT(gaps, testing::Each(gaps.front())) << "the captions +1, +2 and 无限 begin at different distances";
 }
 
 TEST_F(StaminaTest, UnlimitedStaminaShowsAtOnceWithNeitherPlusButtonNorCountdown)

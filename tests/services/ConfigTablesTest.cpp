@@ -52,9 +52,9 @@ TEST_F(ConfigTablesTest, MonsterRowsConvertTheirCellsAndTheFirstOfTwoIdsStays)
 TEST_F(ConfigTablesTest, WavesKeepTheFileOrderAndCountByTheLastRow)
 {
     writeAsset("test/waves.csv", "wave,count,monster,interval,first,mode,from,to,move,strong\r\n"
-                                 "1,1\r\n1,2\r\n"
+                                 "1,1,,,,,,,,\r\n1,2,,,,,,,,\r\n"
                                  "2,3,10002.0,1.5,4.25,1,2,5,3,1\r\n"
-                                 "3,4\r\n2,5\r\n"
+                                 "3,4,,,,,,,,\r\n2,5,,,,,,,,\r\n"
                                  "\r\n");
     MonsterRefreshConf table;
     ASSERT_TRUE(table.loadFromFile("test/waves.csv"));
@@ -151,6 +151,33 @@ TEST_F(ConfigTablesTest, ARowThatTheGameCannotDoWithoutEndsItByTheFilesName)
         << "the titan screen shows and sells nothing without it";
     EXPECT_EXIT(GameData::destory(); GameData::getInstance()->requireMonster(MONSTER_WEREWOLF),
                                      testing::ExitedWithCode(1), "cannot read config/MonsterConf.csv");
+}
+
+TEST_F(ConfigTablesTest, ARowCutShortInATableTheGameCannotDoWithoutEndsItByFileAndLine)
+{
+    const std::string monsterHeader =
+        "id,name,text,type,attack,hp,speed,interval,coins,attackSound,dieSound,e11,e12,e13,"
+        "e14,e15,e16,lightning\r\n";
+    writeAsset("config/MonsterConf.csv", monsterHeader + "10001,wolf,t,1,5,100,80,1.5,4,0,0,0,0,0,0,0,0,1\r\n\r\n"
+                                                         "10002,bat,t,1,5\r\n");
+    EXPECT_EXIT(GameData::getInstance()->loadAllConf(), testing::ExitedWithCode(1),
+                "config/MonsterConf.csv, line 4: 5 fields where the header has 18");
+
+    writeAsset("test/titans.csv", "id,name,attack,hp,price,cost,crit,spare\n90003,frost,20\n");
+    EXPECT_EXIT(PlayerConf().loadFromFile("test/titans.csv"), testing::ExitedWithCode(1), "test/titans.csv, line 2");
+    writeAsset("test/allies.csv", "id,name,a,b,hpRatio,c,life\n10046,ally,1,2,0.3\n");
+    EXPECT_EXIT(FriendPlayerConf().loadFromFile("test/allies.csv"), testing::ExitedWithCode(1), "test/allies.csv");
+    writeAsset("test/waves.csv", "wave,count,monster,interval,first,mode,from,to,move,strong\n1,2,10001\n");
+    EXPECT_EXIT(MonsterRefreshConf().loadFromFile("test/waves.csv"), testing::ExitedWithCode(1), "test/waves.csv");
+
+    // Empty last fields and a quoted comma make no row short, and a table that nothing looks up is read on.
+    writeAsset("test/full.csv", "id,name,attack,hp,price,cost,crit,spare\n90004,\"mech, the last\",72,140,6000,10,,\n");
+    PlayerConf titans;
+    ASSERT_TRUE(titans.loadFromFile("test/full.csv"));
+    EXPECT_EQ(titans.getPlayerUintConf(90004)->upgradeCost, 10);
+    EXPECT_EQ(titans.getPlayerUintConf(90004)->name, "mech, the last");
+    writeAsset("test/items.csv", "id,name,a,b,text,c\n30001,potion\n");
+    EXPECT_TRUE(ItemConfig().loadFromFile("test/items.csv"));
 }
 
 } // namespace

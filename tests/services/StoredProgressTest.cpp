@@ -3,6 +3,8 @@
 #include "tests/services/ServicesTest.h"
 
 #include <climits>
+#include <cstdint>
+#include <functional>
 
 namespace {
 
@@ -86,28 +88,54 @@ TEST_F(StoredProgressTest, QuestProgressStopsAtTheTargetsOfTheCountedQuests)
     }
 }
 
-TEST_F(StoredProgressTest, ValuesThatServeAsIndexesReadAsTheirDefaultsOutsideTheirRange)
+TEST_F(StoredProgressTest, StoredNumbersThatTheGameCannotUseReadAsTheNearestItCan)
 {
+    using Getter = std::function<int()>;
     const struct {
         const char* key;
-        int stored;
+        std::int64_t stored;
         int read;
-        int (PlayerDateCenter::*getter)() const;
+        Getter getter;
     } cases[] = {
-        {"CurrentSelect_Mode", 0, 1, &PlayerDateCenter::getCurrentSelectMode},
-        {"CurrentSelect_Mode", 4, 1, &PlayerDateCenter::getCurrentSelectMode},
-        {"CurrentSelect_Mode", 3, 3, &PlayerDateCenter::getCurrentSelectMode},
-        {"CurrentSelect_Level", 0, 1, &PlayerDateCenter::getCurrentSelectLevel},
-        {"CurrentSelect_Level", 21, 1, &PlayerDateCenter::getCurrentSelectLevel},
-        {"CurrentSelect_Level", 20, 20, &PlayerDateCenter::getCurrentSelectLevel},
-        {"DailyBonus", -1, 0, &PlayerDateCenter::getDilyBonus},
-        {"DailyBonus", 6, 0, &PlayerDateCenter::getDilyBonus},
-        {"DailyBonus", 5, 5, &PlayerDateCenter::getDilyBonus},
+        {"JinbiCount_", 5'000'000'000, INT_MAX, [&] { return progress.getJinbiCount(); }},
+        {"JinbiCount_", -5, 0, [&] { return progress.getJinbiCount(); }},
+        {"StarCount_", -1, 0, [&] { return progress.getStarCount(); }},
+        {"TiliCount", -1, 0, [&] { return progress.getTiliCount(); }},
+        {"RoleId_90003_Level", 0, 1, [&] { return progress.getPlayerRoleLevelById(ROLE_FROST); }},
+        {"RoleId_90003_Level", 9'000'000'000, INT_MAX, [&] { return progress.getPlayerRoleLevelById(ROLE_FROST); }},
+        {"SkillId_50004_Level", -3, 0, [&] { return progress.getSkillPurchaseById(SKILL_SHIELD); }},
+        {"BishaSkillCount", -2, 0, [&] { return progress.getBishaSkillCount(); }},
+        {"PowerSkillCount", -2, 0, [&] { return progress.getPowerSkillCount(); }},
+        {"starCount_2_7", 9, 3, [&] { return progress.getStarCountByMode(MODE_DIFFICULT, 7); }},
+        {"starCount_2_7", -1, 0, [&] { return progress.getStarCountByMode(MODE_DIFFICULT, 7); }},
+        {"Land_3_StarCount", -4, 0, [&] { return progress.getStarByLand(3); }},
+        {"DaliyQuest_type1", -1, 0, [&] { return progress.getDaliyQuest(QUEST_BUY_STAMINA); }},
+        {"CurrentSelect_Mode", 0, 1, [&] { return progress.getCurrentSelectMode(); }},
+        {"CurrentSelect_Mode", 4, 3, [&] { return progress.getCurrentSelectMode(); }},
+        {"CurrentSelect_Level", 0, 1, [&] { return progress.getCurrentSelectLevel(); }},
+        {"CurrentSelect_Level", 21, 20, [&] { return progress.getCurrentSelectLevel(); }},
+        {"CurrentSelect_Level", 20, 20, [&] { return progress.getCurrentSelectLevel(); }},
+        {"DailyBonus", -1, 0, [&] { return progress.getDilyBonus(); }},
+        {"DailyBonus", 6, 5, [&] { return progress.getDilyBonus(); }},
     };
     for (const auto& each : cases) {
-        store().setInt(each.key, each.stored);
-        EXPECT_EQ((progress.*each.getter)(), each.read) << each.key << " " << each.stored;
+        storeFile().write(each.key, each.stored);
+        EXPECT_EQ(each.getter(), each.read) << each.key << " " << each.stored;
     }
+}
+
+TEST_F(StoredProgressTest, AFigureBeyondIntKeepsItsValueUntilItIsSpent)
+{
+    constexpr std::int64_t kHoard = 5'000'000'000;
+    storeFile().write("JinbiCount_", kHoard);
+    storeFile().write("TiliCount", kHoard);
+    progress.addJinbiCount(500);
+    progress.addTiliCount(1);
+    EXPECT_EQ(storeFile().read("JinbiCount_"), platform::Database::Value(kHoard));
+    EXPECT_EQ(storeFile().read("TiliCount"), platform::Database::Value(kHoard));
+
+    progress.saveJinbiCount(progress.getJinbiCount() - 300);
+    EXPECT_EQ(progress.getJinbiCount(), INT_MAX - 300);
 }
 
 TEST_F(StoredProgressTest, SumsStopAtTheLargestInt)

@@ -53,6 +53,11 @@ void Sandbox::restart()
     std::srand(1);
 }
 
+platform::Database Sandbox::storeFile() const
+{
+    return {scratch_.path("progress.db"), platform::Database::Access::ReadWrite};
+}
+
 void Sandbox::writeAsset(std::string_view path, std::string_view bytes)
 {
     scratch_.write(std::string("assets/").append(path), bytes);

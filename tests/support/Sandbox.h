@@ -32,6 +32,10 @@ public:
     RecordingAudio& audio() { return *audio_; }
     const RecordingDisplay& recordingDisplay() const { return recordingDisplay_; }
 
+    /// The store's file, opened beside the store as another program would open it, to set or see what the store's
+    /// own types cannot hold.
+    platform::Database storeFile() const;
+
     /// Lays a file over the baked assets. It must be written before the game first reads that path.
     void writeAsset(std::string_view path, std::string_view bytes);
 

@@ -42,18 +42,14 @@ double parseSeconds(const std::string& word)
 
 SoundRecipe parseHeading(const Words& words)
 {
-    const bool loops = words.size() == 5 && words[3] == "loop";
-    if ((words.size() != 3 && !loops) || words[1] != "peak") {
-        throw std::runtime_error("expected FILE.mp3 peak DB [loop SECONDS]");
+    const bool loops = words.size() == 3 && words[1] == "loop";
+    if (words.size() != 1 && !loops) {
+        throw std::runtime_error("expected FILE.mp3 [loop SECONDS]");
     }
     SoundRecipe recipe;
     recipe.output = words[0];
-    recipe.peakDb = parseNumber(words[2]);
-    if (recipe.peakDb >= 0) {
-        throw std::runtime_error("the peak must be below 0 dB");
-    }
     if (loops) {
-        recipe.loopSeconds = parseSeconds(words[4]);
+        recipe.loopSeconds = parseSeconds(words[2]);
     }
     return recipe;
 }

@@ -6,7 +6,7 @@
 
 namespace bake {
 
-/// How one sound is made: its layers, and how loud their sum is. See "Sound" in docs/formats.md.
+/// How one sound is made: its layers, and whether it is a tune that loops. See "Sound" in docs/formats.md.
 struct SoundRecipe {
     /// A synthesised layer, heard once at each of its starts.
     struct Tone {
@@ -26,7 +26,6 @@ struct SoundRecipe {
     };
 
     Path output;
-    double peakDb = 0;
     std::optional<double> loopSeconds;
     std::vector<Tone> tones;
     std::vector<Score> scores;

@@ -1,26 +1,27 @@
 #include "tools/bake/Sounds.h"
 
 #include "tools/bake/Files.h"
+#include "tools/bake/Loudness.h"
 #include "tools/bake/SoundRecipe.h"
 #include "tools/bake/Workbench.h"
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <stdexcept>
 
 namespace bake {
 namespace {
 
-/// Left and right in turn, with full scale at 1.
-using Samples = std::vector<float>;
-
-constexpr int kRateHz = 44100;
-constexpr std::size_t kChannels = 2;
+constexpr int kRateHz = kSoundRateHz;
+constexpr std::size_t kChannels = kSoundChannels;
 constexpr const char* kInstrumentBank = "/usr/share/sounds/sf2/TimGM6mb.sf2";
 /// Sox clips between effects, so a wave is turned down before its filters can boost it.
 constexpr const char* kHeadroomDb = "-30";
 constexpr double kInaudibleDb = -54;
+constexpr double kLevelToleranceDb = 0.1;
+constexpr const char* kSilent = "the sound or one of its layers is silent";
 /// Notes and reverb ring on past the last bar; any more than this and the loop is not the tune's length.
 constexpr double kLongestTailSeconds = 4;
 
@@ -46,17 +47,35 @@ Samples readSamples(const Path& file)
 
 void setPeak(Samples& samples, double decibels)
 {
-    float peak = 0;
-    for (const float sample : samples) {
-        peak = std::max(peak, std::abs(sample));
-    }
+    const float peak = samplePeak(samples);
     if (peak == 0) {
-        throw std::runtime_error("the sound or one of its layers is silent");
+        throw std::runtime_error(kSilent);
     }
     const float gain = amplitude(decibels) / peak;
     for (float& sample : samples) {
         sample *= gain;
     }
+}
+
+/// In steps of a hundredth of a decibel, so that a measure that differs in its last digits bakes the same bytes.
+void applyGain(Samples& samples, double decibels)
+{
+    const float gain = amplitude(std::round(decibels * 100) / 100);
+    for (float& sample : samples) {
+        sample *= gain;
+    }
+}
+
+/// How far a sound is from its aim: a tune by its loudness, an effect by its peak; see levels in Loudness.h.
+double levelShortfallDb(const Samples& samples, const SoundRecipe& recipe)
+{
+    const Loudness loudness = measureLoudness(samples);
+    const double shortfall = recipe.loopSeconds ? levels::kTuneLufs.middle() - loudness.integratedLufs
+                                                : levels::kEffectPeakDb.middle() - loudness.truePeakDb;
+    if (!std::isfinite(shortfall)) {
+        throw std::runtime_error(kSilent);
+    }
+    return shortfall;
 }
 
 void mixIn(Samples& mix, const Samples& layer, std::size_t start)
@@ -157,7 +176,7 @@ Samples render(const SoundRecipe& recipe, const Workbench& bench)
     if (recipe.loopSeconds) {
         foldTail(mix, *recipe.loopSeconds);
     }
-    setPeak(mix, recipe.peakDb);
+    applyGain(mix, levelShortfallDb(mix, recipe));
     return mix;
 }
 
@@ -181,7 +200,14 @@ Job soundJob(const Path& source, const SoundRecipe& recipe, const Path& baked)
     const auto run = [recipe, output] {
         try {
             const Workbench bench;
-            encode(render(recipe, bench), output, bench);
+            Samples mix = render(recipe, bench);
+            encode(mix, output, bench);
+            // The encoder rounds a sharp attack off or makes it overshoot; one more pass brings it back to its aim.
+            if (const double shortfall = levelShortfallDb(decodeSound(output), recipe);
+                std::abs(shortfall) > kLevelToleranceDb) {
+                applyGain(mix, shortfall);
+                encode(mix, output, bench);
+            }
         } catch (const std::runtime_error& error) {
             throw std::runtime_error(recipe.output.string() + ": " + error.what());
         }
@@ -190,6 +216,19 @@ Job soundJob(const Path& source, const SoundRecipe& recipe, const Path& baked)
 }
 
 } // namespace
+
+Samples decodeSound(const Path& file)
+{
+    const Workbench bench;
+    const Path raw = bench.file("decoded.s16");
+    bench.run({"lame", "--quiet", "--decode", "-t", file, raw});
+    const std::string bytes = readFile(raw);
+    std::vector<std::int16_t> whole(bytes.size() / sizeof(std::int16_t));
+    std::memcpy(whole.data(), bytes.data(), whole.size() * sizeof(std::int16_t));
+    Samples samples(whole.size());
+    std::transform(whole.begin(), whole.end(), samples.begin(), [](std::int16_t sample) { return sample / 32768.0f; });
+    return samples;
+}
 
 std::vector<Job> soundJobs(const Path& source, const Path& baked)
 {
