@@ -96,3 +96,13 @@ void ElitMonster::lastMoveCallback()
         run(act::sequence(act::delay(kWanderPauseSeconds), act::call([this] { lastMoveCallback(); })), kStepTag);
     });
 }
+
+/// Held while it wandered, it wanders on from where it stands, instead of rushing back to its path's final point.
+void ElitMonster::walkOnWhenLetGo()
+{
+    if (moveAI->arrived) {
+        lastMoveCallback();
+    } else {
+        EliteMonster::walkOnWhenLetGo();
+    }
+}

@@ -14,6 +14,7 @@ public:
 
 protected:
     void onAnimationEvent(const std::string& name) override;
+    void walkOnWhenLetGo() override;
 
 private:
     bool castsSpells() const;

@@ -428,7 +428,10 @@ void Monster::attackTimer()
 
 void Monster::werewolfChange()
 {
-    walk();
+    // An ally that holds it keeps it standing; it walks when let go.
+    if (!blocker_) {
+        walk();
+    }
     langren_ = false;
     unitConf->moveSpeed = static_cast<int>(static_cast<float>(unitConf->moveSpeed) * kWerewolfSpeedFactor);
 }
@@ -453,7 +456,7 @@ void Monster::onComplete(const std::string& name)
 {
     if (name == "attack") {
         const int id = getMonsterId();
-        if ((id == MONSTER_HEALER || id == MONSTER_POISONER) && !pathEnd_) {
+        if ((id == MONSTER_HEALER || id == MONSTER_POISONER) && !pathEnd_ && !blocker_) {
             walk();
         } else {
             idle();
@@ -930,7 +933,7 @@ void Monster::resumeBefMeet()
     if (!fightsBlocker()) {
         // Held on its path, it walks on; anywhere else it goes on with what it was doing.
         if (moveAI && !pathEnd_) {
-            moveToNextPos();
+            walkOnWhenLetGo();
             if (!moveAI->arrived && getActionState() == ACTION_IDLE) {
                 walk();
             }

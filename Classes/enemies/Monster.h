@@ -137,6 +137,9 @@ public:
 protected:
     static constexpr int kStepTag = 1;
 
+    /// How an elite or a boss that an ally held on its way goes on once let go: along its path.
+    virtual void walkOnWhenLetGo() { moveToNextPos(); }
+
     // The steps of `extralInit`, for the elites to compose their own
     void monsterGrowth(const MonsterUnitConf* conf);
 

@@ -17,10 +17,11 @@ bool isPicture(const Node& node)
     return dynamic_cast<const Sprite*>(&node) || dynamic_cast<const ProgressBar*>(&node);
 }
 
-/// Hints and boss bars stand over the field, where monsters walk under them.
+/// Hints, boss bars and glows stand over the field, where monsters walk under them.
 bool overField(const Node& node)
 {
-    return dynamic_cast<const HintBox*>(&node) || dynamic_cast<const BossHeadLayer*>(&node);
+    return dynamic_cast<const HintBox*>(&node) || dynamic_cast<const BossHeadLayer*>(&node) ||
+           node.getName() == HudGuard::kGlowName;
 }
 
 /// Of a node that is visible, with its ancestors.

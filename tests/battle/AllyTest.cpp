@@ -17,12 +17,17 @@ protected:
     AllyTest()
     {
         buildField();
+        summon();
+    }
+
+    void summon()
+    {
         auto created = FriendPlayer::createWithCongfg(&GameData::getInstance()->requireAlly(kAllyId));
         created->setOriginPos(kHome);
         ally = monsterLayer->addChild(std::move(created), kHome);
     }
 
-    Monster* addMonsterAt(Vec2 offset) { return addMonster(kHome + offset); }
+    Monster* addMonsterAt(Vec2 offset, int id = kBrute) { return addMonster(kHome + offset, id); }
 
     FriendPlayer* ally = nullptr;
 };
@@ -94,6 +99,34 @@ TEST_F(AllyTest, AHurtMonsterThatItBlocksStandsIdleAgainInsteadOfWalkingOnTheSpo
     ASSERT_EQ(target->getActionState(), ACTION_HURT);
     ASSERT_TRUE(stepUntil([&] { return target->getActionState() != ACTION_HURT; }, 3));
     EXPECT_EQ(target->getActionState(), ACTION_IDLE);
+}
+
+TEST_F(AllyTest, AMonsterThatItBlocksNeverWalksOnTheSpotBetweenItsAttacks)
+{
+    // The healer and the poisoner walk on after an attack, and the werewolf walks once its first two seconds are up.
+    for (const int id : {kBrute, int(MONSTER_HEALER), int(MONSTER_POISONER), int(MONSTER_WEREWOLF)}) {
+        SCOPED_TRACE(id);
+        if (id != kBrute) {
+            ally->removeFromParent();
+            summon();
+        }
+        Monster* target = addMonsterAt({100, 0}, id);
+        target->setCurrentHp(100000); // Through the whole fight.
+        ASSERT_TRUE(stepUntil([&] { return target->getTarget() == ally; }, 1));
+        int attacks = 0;
+        int walking = 0;
+        for (int i = 0; i < 7 * kStepsPerSecond; ++i) {
+            const __ACTIONSTATE__ before = target->getActionState();
+            step();
+            attacks += before != ACTION_ATTACK && target->getActionState() == ACTION_ATTACK;
+            walking += target->getActionState() == ACTION_WALK;
+        }
+        ASSERT_EQ(target->getTarget(), ally);
+        EXPECT_GE(attacks, 2);
+        EXPECT_EQ(walking, 0) << "steps spent walking on the spot";
+        target->setCurrentHp(0);
+        step(2);
+    }
 }
 
 TEST_F(AllyTest, AtTheEndOfItsLifeItLeavesAndItsTargetWalksOn)

@@ -462,4 +462,30 @@ TEST_F(EliteTest, AnAllyThatEngagesAnEliteOrABossChangesNeitherWhenNorWhereItCas
     }
 }
 
+TEST_F(EliteTest, TheSummonerThatAnAllyLetsGoNearItsPathsEndWandersOnFromWhereItStands)
+{
+    auto* summoner = field(ElitMonster::createWithConf(conf(MONSTER_SUMMONER)));
+    summoner->createAI(0, 1);
+    advance(30); // Its path is walked, and it wanders.
+    const Vec2 home = summoner->getPosition() + Vec2{60, 0};
+    auto ally = FriendPlayer::createWithCongfg(&GameData::getInstance()->requireAlly(kAllyId));
+    ally->setOriginPos(home);
+    layer_->addChild(std::move(ally), home);
+    ASSERT_TRUE(stepUntil([&] { return summoner->getTarget() != nullptr; }, 1));
+
+    // No faster than its own speed, before the ally goes, and after it until the next pause is over.
+    const float stepReach = 1.5f * static_cast<float>(summoner->unitConf->moveSpeed) / kStepsPerSecond;
+    float longest = 0;
+    float walked = 0;
+    for (int i = 0; i < steps(40); ++i) {
+        const Vec2 before = summoner->getPosition();
+        step();
+        longest = std::max(longest, distance(before, summoner->getPosition()));
+        walked += summoner->getTarget() ? 0 : distance(before, summoner->getPosition());
+    }
+    ASSERT_EQ(summoner->getTarget(), nullptr) << "the ally has gone";
+    EXPECT_LE(longest, stepReach);
+    EXPECT_GT(walked, 0) << "it wanders on";
+}
+
 } // namespace

@@ -130,4 +130,43 @@ TEST_F(HudTapTest, ATapOnAControlOrPlateNeverReachesTheFieldBehindItAndADisabled
     }
 }
 
+TEST_F(HudTapTest, AGlowRoundAControlLetsTheFieldBesideTheControlBeStruck)
+{
+    struct Case {
+        const char* glow;
+        std::function<Vec2()> ground; ///< On the glow, and beside every control.
+    };
+    const Case cases[] = {
+        {"the ready power button's, above it",
+         [] {
+             auto* power = support::find<PowerSkillButton>();
+             power->raiseCharge(100);
+             power->updateCharge();
+             return support::centerOf(*power) + Vec2{0, 85};
+         }},
+        {"the selected titan's, turned to a corner",
+         [this] {
+             tap(titanButton(ROLE_FROST));
+             for (Node* node : support::findAll<Node>(touchLayer())) {
+                 if (node->getTag() == ROLE_FROST + 100) {
+                     node->stopAllActions();
+                     node->setRotation(45);
+                 }
+             }
+             return support::centerOf(*titanButton(ROLE_FROST)) + Vec2{0, 78};
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.glow);
+        progress().savePlayerRolePurchase(ROLE_FROST, true);
+        enterBattle();
+        const Vec2 ground = c.ground();
+        ASSERT_TRUE(stepUntil([this] { return touchLayer()->getEnergy() == energyCap(); }, 2));
+        tap(ground);
+        step(2);
+        EXPECT_LT(touchLayer()->getEnergy(), energyCap()) << "a strike was paid for";
+        EXPECT_EQ(craters(), 1);
+    }
+}
+
 } // namespace

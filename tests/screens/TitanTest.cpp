@@ -5,8 +5,8 @@
 #include "services/Ids.h"
 #include "tests/screens/ScreensTest.h"
 
-#include <array>
 #include <algorithm>
+#include <array>
 #include <climits>
 #include <cstdint>
 
