@@ -11,6 +11,9 @@
 #include "services/NodeFactory.h"
 #include "services/UserDate.h"
 
+#include <algorithm>
+#include <string>
+
 using namespace platform;
 
 namespace {
@@ -26,6 +29,15 @@ constexpr float kBlinkInSeconds = 0.8f;
 constexpr float kMeterY = 14;
 constexpr Vec2 kHitTipOffset{1, 32};
 constexpr float kGlowRise = 30;
+/// The rim leaves a disc clear. A count fits inside it even at the height of its pulse, which it keeps while the
+/// finger stays down: two digits at full size, more a little smaller.
+constexpr float kCountWidthInsideRim = 78;
+
+float countScale(const std::string& count)
+{
+    const float pulsedWidth = kComboPulseScale * static_cast<float>(count.size()) * kDigitCell.width;
+    return std::min(1.0f, kCountWidthInsideRim / pulsedWidth);
+}
 
 } // namespace
 
@@ -91,10 +103,12 @@ void PowerSkillButton::showCombo(int combo)
 {
     comboLabel_->setVisible(true);
     comboLabel_->setOpacity(255);
-    comboLabel_->setText(format("%d", combo));
+    const std::string count = format("%d", combo);
+    const float scale = countScale(count);
+    comboLabel_->setText(count);
     comboLabel_->stopAllActions();
-    comboLabel_->run(
-        act::sequence(act::scaleTo(kComboPulseSeconds, kComboPulseScale), act::scaleTo(kComboPulseSeconds, 1)));
+    comboLabel_->run(act::sequence(act::scaleTo(kComboPulseSeconds, kComboPulseScale * scale),
+                                   act::scaleTo(kComboPulseSeconds, scale)));
 }
 
 void PowerSkillButton::fadeCombo()

@@ -1,10 +1,13 @@
 #include "battle/ProgressLayer.h"
 
+#include "battle/BattleMap.h"
 #include "platform/audio/Audio.h"
 #include "platform/draw/Graphics.h"
 #include "platform/draw/ProgressBar.h"
+#include "platform/draw/Sprite.h"
 #include "platform/scene/Stage.h"
 #include "platform/skeleton/SkeletonAnimation.h"
+#include "platform/tilemap/TileMap.h"
 #include "services/AnimationManager.h"
 #include "services/NodeFactory.h"
 #include "services/PlayerDateCenter.h"
@@ -57,6 +60,12 @@ constexpr float kBarY = 100;
 constexpr float kMonsterY = 200;
 constexpr float kMonsterScale = 2;
 
+/// Behind the bar and the monster: the ground of the level being entered, dimmed, with a shadow under the monster.
+constexpr int kGroundZ = -3;
+constexpr int kShadeZ = -2;
+constexpr int kTrackZ = -1;
+constexpr float kShadowScale = 2.2f;
+
 /// The showcase is one of the first ten kinds.
 constexpr int kFirstMonsterId = 10001;
 constexpr int kShownKinds = 10;
@@ -70,12 +79,27 @@ std::shared_ptr<ProgressLayer> ProgressLayer::create()
 
 void ProgressLayer::extralInit()
 {
+    createBackdrop();
     auto bar = ProgressBar::create(frame("loadingbar.png"), Fill::Rightward);
     bar->setPercentage(kStartPercent);
     loadingBar_ = addChild(std::move(bar), {visibleSize().width / 2, kBarY});
     createMonster();
     ResourceManager::getInstance()->prefetchBattleResource(PlayerDateCenter::getInstance()->getCurrentSelectLevel());
     every<&ProgressLayer::loadStep>(kLoadStepSeconds);
+}
+
+void ProgressLayer::createBackdrop()
+{
+    const Size screen = visibleSize();
+    const Vec2 middle = screen.center();
+    const int level = PlayerDateCenter::getInstance()->getCurrentSelectLevel();
+    for (const std::string& picture : TileMap::pictures(BattleMap::mapFile(level))) {
+        addChild(Sprite::create(image(picture)), middle, kGroundZ);
+    }
+    Sprite* shade = addChild(Sprite::create(frame("loading_shade.png")), middle, kShadeZ);
+    shade->setScale(screen.width / shade->getContentSize().width, screen.height / shade->getContentSize().height);
+    addChild(Sprite::create(frame("loadingbar_bg.png")), {middle.x, kBarY}, kTrackZ);
+    addChild(Sprite::create(image("common/shadow.png")), {middle.x, kMonsterY}, kTrackZ)->setScale(kShadowScale);
 }
 
 void ProgressLayer::createMonster()

@@ -17,6 +17,7 @@ public:
     void extralInit();
 
 private:
+    void createBackdrop();
     void createMonster();
     void attack();
     void loadStep();

@@ -63,6 +63,7 @@ constexpr float kFadeOutSeconds = 2;
 
 constexpr float kNumberRiseSeconds = 0.8f;
 constexpr float kNumberRiseUnits = 80;
+constexpr float kNumberFadeSeconds = 0.35f;
 constexpr Size kDigitCell{14, 20};
 constexpr Vec2 kSignOffset{-5, 10};
 constexpr float kCriticalNumberScale = 1.6f;
@@ -623,6 +624,8 @@ void Monster::showNumber(int amount, const char* strip, const char* sign, bool c
     const Vec2 position = getPosition();
     number->run(
         act::sequence(act::moveTo(kNumberRiseSeconds, position + Vec2{0, kNumberRiseUnits}), act::removeSelf()));
+    // In a crowd the numbers rise through one another: the older fade, so that the newest reads.
+    number->run(act::sequence(act::delay(kNumberRiseSeconds - kNumberFadeSeconds), act::fadeOut(kNumberFadeSeconds)));
     tiledMap().addChild(std::move(number), position, depth::kEffect);
 }
 

@@ -31,6 +31,13 @@ public:
         return asset;
     }
 
+    /// Whether the asset is loaded and still in use.
+    bool holds(std::string_view name) const
+    {
+        const auto known = known_.find(name);
+        return known != known_.end() && !known->second.expired();
+    }
+
 private:
     static constexpr float kMostPixelsKept = 512 * 512;
 

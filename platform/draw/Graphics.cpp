@@ -79,7 +79,8 @@ std::shared_ptr<Texture> Graphics::loadTexture(std::string_view path)
 
 void Graphics::prefetch(std::string_view path)
 {
-    if (path == decoding_ || std::ranges::find(waiting_, path) != waiting_.end() || uploaded_.contains(path)) {
+    if (path == decoding_ || std::ranges::find(waiting_, path) != waiting_.end() || uploaded_.contains(path) ||
+        images_.holds(path)) {
         return;
     }
     waiting_.emplace_back(path);

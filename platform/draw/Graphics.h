@@ -43,7 +43,8 @@ public:
 
     /// Decodes a picture on a thread of its own, for the next `loadTexture` of it to take up: the first screen's
     /// picture can thus be read while the window opens. What goes wrong there is told when it is loaded. One picture
-    /// is decoded at a time, the others wait their turn, so that no more than one lies decoded in memory.
+    /// is decoded at a time, the others wait their turn, so that no more than one lies decoded in memory. A picture
+    /// already loaded and in use is left alone.
     void prefetch(std::string_view path);
 
     /// Prefetches the picture of a sheet, which a sheet missing or damaged leaves alone.

@@ -37,15 +37,24 @@ TileMap::TileMap(MapData data, std::string_view path) : groups_(std::move(data.g
 
 void TileMap::prefetch(std::string_view path)
 {
+    for (const std::string& picture : pictures(path)) {
+        stage().graphics().prefetch(picture);
+    }
+}
+
+std::vector<std::string> TileMap::pictures(std::string_view path)
+{
+    std::vector<std::string> files;
     try {
         if (const auto bytes = stage().files().read(path)) {
             for (const std::string& name : MapData::parse(*bytes).images) {
-                stage().graphics().prefetch(Files::beside(path, name));
+                files.push_back(Files::beside(path, name));
             }
         }
     } catch (const std::runtime_error&) {
         // Told by the map's creation.
     }
+    return files;
 }
 
 const std::vector<MapObject>& TileMap::getObjects(std::string_view group) const

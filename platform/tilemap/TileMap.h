@@ -24,6 +24,8 @@ public:
 
     /// Starts decoding the map's pictures for a `create` to come; a map missing or damaged is left for it to tell.
     static void prefetch(std::string_view path);
+    /// The files of the map's pictures, in the order of its layers and tilesets; none if it is missing or damaged.
+    static std::vector<std::string> pictures(std::string_view path);
 
     bool hasGroup(std::string_view group) const { return groups_.contains(group); }
 

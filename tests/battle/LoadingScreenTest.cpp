@@ -1,9 +1,11 @@
 #include "battle/BattleLayer.h"
 #include "battle/ProgressLayer.h"
+#include "platform/core/Format.h"
 #include "platform/draw/Graphics.h"
 #include "platform/draw/ProgressBar.h"
 #include "platform/skeleton/SkeletonAnimation.h"
 #include "services/AnimationManager.h"
+#include "services/PlayerDateCenter.h"
 #include "services/ResourceManager.h"
 #include "services/SceneManager.h"
 #include "tests/battle/FieldTest.h"
@@ -64,6 +66,25 @@ TEST_F(LoadingScreenTest, ItLoadsASoundATenthOfASecondAndOpensTheBattleOnceHalfA
     EXPECT_EQ(find<ProgressLayer>(), nullptr);
     advance(2);
     EXPECT_EQ(find<BattleLayer>(), battle) << "asked for once";
+}
+
+TEST_F(LoadingScreenTest, TheGroundOfTheLevelBeingEnteredCoversTheScreenBehindTheBarAndItsTrack)
+{
+    for (const int level : {3, 17}) {
+        PlayerDateCenter::getInstance()->saveCurrentSelectLevel(level);
+        SceneManager::getInstance()->replaceScene(SCENE_LOADING);
+        step();
+        const Node* bar = support::findPicture("loadingbar.png");
+        const Node* track = support::findPicture("loadingbar_bg.png");
+        const Node* ground = support::findPicture(format("map/ground/%d.jpg", level));
+        ASSERT_TRUE(bar && track && ground) << "level " << level;
+        EXPECT_EQ(track->getPosition(), bar->getPosition());
+        EXPECT_GT(track->getContentSize().width, bar->getContentSize().width);
+        EXPECT_LT(track->getZOrder(), bar->getZOrder());
+        EXPECT_LT(ground->getZOrder(), track->getZOrder());
+        const Rect covered = Rect::around(ground->getPosition(), ground->getContentSize());
+        EXPECT_TRUE(covered.contains({0, 0}) && covered.contains({1408, 768})) << "level " << level;
+    }
 }
 
 TEST_F(LoadingScreenTest, OneOfTheFirstTenKindsAttacksEveryOneAndAHalfSecondsAndIdlesBetween)

@@ -9,6 +9,7 @@
 #include "enemies/MapSprite.h"
 #include "enemies/Shirenhua.h"
 #include "platform/core/Format.h"
+#include "platform/draw/DigitLabel.h"
 #include "platform/draw/Sprite.h"
 #include "platform/widgets/Button.h"
 #include "services/ItemContainer.h"
@@ -162,6 +163,22 @@ TEST_F(TouchLayerTest, AnArmedUnitADroppedItemOrAMapSpriteTakesTheTapWithoutACra
     EXPECT_EQ(brute->getCurrentHp(), hp) << "the titan strikes nothing under the unit";
     EXPECT_FALSE(flower->getStandbyState());
     EXPECT_EQ(craters(ROLE_MECH), cratersBefore);
+}
+
+TEST_F(TouchLayerTest, AComboOfFourDigitsFitsInsideThePowerButtonsRim)
+{
+    // The rim is clear inside a circle of this size.
+    constexpr float kClearInsideRim = 82;
+    start();
+    addMonster(kMonsterSpot);
+    MonsterContainer::getInstance()->setCombosCount(1036);
+    press(onScreen(kMonsterSpot));
+    step(10);
+    // While the finger stays down the count is refreshed, and pulses, every frame.
+    const DigitLabel* count = findAll<DigitLabel>(touchLayer).front();
+    ASSERT_EQ(count->getText(), "1037");
+    EXPECT_LT(count->getContentSize().width * count->getScaleX(), kClearInsideRim);
+    release(onScreen(kMonsterSpot));
 }
 
 TEST_F(TouchLayerTest, AHundredCombosReadyThePowerWhoseBurstMakesStrikesFreeForFiveSeconds)

@@ -92,6 +92,14 @@ TEST_F(GraphicsTest, APrefetchedPictureIsTakenUpOnceAndItsDamageIsStillTold)
                 ElementsAre(StartsWith("missing picture: damaged.png ("), "missing picture: absent.png"));
 }
 
+TEST_F(GraphicsTest, APictureOnScreenIsNotDecodedAgainAhead)
+{
+    writeAsset("large.pvr.ccz", quarteredPicture(1024));
+    const Picture shown = image("large.pvr.ccz");
+    graphics.prefetch("large.pvr.ccz");
+    EXPECT_FALSE(graphics.uploadPrefetched()) << "nothing to decode";
+}
+
 TEST_F(GraphicsTest, PrefetchedPicturesAreDecodedOneAtATimeAndMadeTexturesAhead)
 {
     for (const std::string folder : {"first", "second"}) {
