@@ -94,6 +94,7 @@ std::vector<std::uint32_t> readCells(pugi::xml_node data, std::size_t count)
             require(result.ec == std::errc{}, kCutShort);
             rest.remove_prefix(result.ptr - rest.data());
         }
+        require(rest.find_first_not_of(", \t\r\n") == std::string_view::npos, kCutShort);
     } else if (encoding == "base64") {
         const std::vector<std::uint8_t> bytes = unpackBase64(data, count * sizeof(std::uint32_t));
         for (std::size_t i = 0; i < count; ++i) {

@@ -112,6 +112,7 @@ TEST_F(TileMapTest, ADamagedMapIsRefused)
              std::string("<map orientation='orthogonal' width='4000000000' height='4000000000'/>"),
              mapOf("<layer><data encoding='csv'>3,3,3</data></layer>"),
              mapOf("<layer><data encoding='csv'>3,3,3,1</data></layer>"),
+             mapOf("<layer><data encoding='csv'>3,3,3,3,3</data></layer>"),
              mapOf("<layer><data encoding='base64' compression='zlib'>eJxj</data></layer>"),
              mapOf("<layer><data encoding='base64'>AQAAAAAAAAACAAAA</data></layer>"),
              mapOf("<layer><data encoding='base64' compression='zstd'>KLUv/SAYwQAAAQAA</data></layer>"),
