@@ -119,6 +119,8 @@ TEST_F(TileMapTest, ADamagedMapIsRefused)
              mapOf("<layer><data encoding='base64' compression='lzma'>AQAA</data></layer>"),
              mapOf("<layer><data><tile gid='3'/><tile/><tile/></data></layer>"),
              mapOf("<layer><data><tile/><tile/><tile/><tile/><tile/></data></layer>"),
+             mapOf("<layer><data><tile gid='x'/><tile/><tile/><tile/></data></layer>"),
+             mapOf("<layer><data><tile gid='-3'/><tile/><tile/><tile/></data></layer>"),
              mapOf("<objectgroup><object x='nan'/></objectgroup>"),
          }) {
         EXPECT_THROW(MapData::parse(bytes), std::runtime_error) << bytes;
