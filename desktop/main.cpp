@@ -81,7 +81,6 @@ void play(const std::string& storePath)
 
 int main()
 {
-    MainLoop::catchSignals();
     const std::string storePath = dataHome() / "four-titans/progress.db";
     // Two copies on one store would each grant what the other has granted already.
     const StoreLock lock(storePath);
@@ -90,6 +89,8 @@ int main()
         SdlDisplay::tell(kTitle, kAlreadyRunning);
         return EXIT_FAILURE;
     }
+    // Only a copy that plays has anything to save on the way out; the refused one ends at once, box and all.
+    MainLoop::catchSignals();
     play(storePath);
     return EXIT_SUCCESS;
 }

@@ -71,6 +71,7 @@ Database::Value Database::read(std::string_view key)
     }
     switch (sqlite3_column_type(select.get(), 0)) {
     case SQLITE_INTEGER: return std::int64_t{sqlite3_column_int64(select.get(), 0)};
+    case SQLITE_FLOAT: return sqlite3_column_double(select.get(), 0);
     case SQLITE_TEXT: return firstColumnText(select.get());
     default: return {};
     }
@@ -89,6 +90,8 @@ void Database::write(const std::map<std::string, Value, std::less<>>& values)
             check(bindText(replace.get(), 1, key));
             if (const auto* number = std::get_if<std::int64_t>(&value)) {
                 check(sqlite3_bind_int64(replace.get(), 2, *number));
+            } else if (const auto* fraction = std::get_if<double>(&value)) {
+                check(sqlite3_bind_double(replace.get(), 2, *fraction));
             } else {
                 check(bindText(replace.get(), 2, std::get<std::string>(value)));
             }

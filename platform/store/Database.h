@@ -16,8 +16,9 @@ namespace platform {
 /// The store's SQLite file, with its one table. Every failure throws `Database::Error`.
 class Database {
 public:
-    /// Empty for a key that is absent, or holds something that the store never writes.
-    using Value = std::variant<std::monostate, std::int64_t, std::string>;
+    /// Empty for a key that is absent, or holds something that the store never writes. A fraction is never written
+    /// either, but a file edited by hand may hold one where a whole number belongs.
+    using Value = std::variant<std::monostate, std::int64_t, std::string, double>;
 
     struct Error : std::runtime_error {
         Error(const char* message, bool damaged) : runtime_error(message), damaged(damaged) {}

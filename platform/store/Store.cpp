@@ -5,7 +5,9 @@
 
 #include <algorithm>
 #include <climits>
+#include <cmath>
 #include <filesystem>
+#include <optional>
 #include <utility>
 
 namespace platform {
@@ -53,6 +55,18 @@ std::unique_ptr<Database> openSnapshot(const std::string& path)
     }
 }
 
+/// A stored number as the nearest int, a fraction towards zero; nothing for a value of another type.
+std::optional<int> nearestInt(const Database::Value& value)
+{
+    if (const auto* number = std::get_if<std::int64_t>(&value)) {
+        return static_cast<int>(std::clamp<std::int64_t>(*number, INT_MIN, INT_MAX));
+    }
+    if (const auto* fraction = std::get_if<double>(&value); fraction && !std::isnan(*fraction)) {
+        return static_cast<int>(std::clamp<double>(*fraction, INT_MIN, INT_MAX));
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
 Store::Store(std::string path) : path_(std::move(path))
@@ -74,9 +88,7 @@ bool Store::getBool(std::string_view key, bool fallback) const
 
 int Store::getInt(std::string_view key, int fallback) const
 {
-    const Database::Value value = read(key);
-    const auto* number = std::get_if<std::int64_t>(&value);
-    return number ? static_cast<int>(std::clamp<std::int64_t>(*number, INT_MIN, INT_MAX)) : fallback;
+    return nearestInt(read(key)).value_or(fallback);
 }
 
 bool Store::setInt(std::string_view key, int value)
@@ -84,8 +96,7 @@ bool Store::setInt(std::string_view key, int value)
     if (value == INT_MAX || value == INT_MIN) {
         // The figure beyond read as this end of the range, so writing the end back would only lose it.
         const Database::Value stored = read(key);
-        const auto* number = std::get_if<std::int64_t>(&stored);
-        if (number && (value == INT_MAX ? *number > value : *number < value)) {
+        if (nearestInt(stored) == value && stored != Database::Value(std::int64_t{value})) {
             return write(key, stored);
         }
     }

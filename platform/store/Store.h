@@ -20,7 +20,7 @@ public:
     explicit Store(std::string path);
 
     /// A key that is absent, or holds a value of another type, reads as the fallback. A number beyond int's range
-    /// reads as the nearest int, and writing that int back keeps the number.
+    /// reads as the nearest int, and writing that int back keeps the number; a fraction reads towards zero.
     bool getBool(std::string_view key, bool fallback = false) const;
     int getInt(std::string_view key, int fallback = 0) const;
     std::string getString(std::string_view key, std::string_view fallback = {}) const;

@@ -79,6 +79,15 @@ std::vector<std::uint8_t> unpackBase64(pugi::xml_node data, std::size_t size)
     return bytes;
 }
 
+/// A cell's number, written out in decimal as the whole of `digits`.
+std::uint32_t cellOf(std::string_view digits)
+{
+    std::uint32_t cell = 0;
+    const auto result = std::from_chars(digits.data(), digits.data() + digits.size(), cell);
+    require(result.ec == std::errc{} && result.ptr == digits.data() + digits.size(), kCutShort);
+    return cell;
+}
+
 /// In any of the editor's encodings: CSV, base64 packed or not, or a <tile> element for each cell.
 std::vector<std::uint32_t> readCells(pugi::xml_node data, std::size_t count)
 {
@@ -94,6 +103,7 @@ std::vector<std::uint32_t> readCells(pugi::xml_node data, std::size_t count)
             require(result.ec == std::errc{}, kCutShort);
             rest.remove_prefix(result.ptr - rest.data());
         }
+        require(rest.find_first_not_of(", \t\r\n") == std::string_view::npos, kCutShort);
     } else if (encoding == "base64") {
         const std::vector<std::uint8_t> bytes = unpackBase64(data, count * sizeof(std::uint32_t));
         for (std::size_t i = 0; i < count; ++i) {
@@ -103,7 +113,8 @@ std::vector<std::uint32_t> readCells(pugi::xml_node data, std::size_t count)
         require(encoding.empty(), "a tile layer is encoded in an unknown way");
         for (const auto tile : data.children("tile")) {
             require(cells.size() < count, kCutShort);
-            cells.push_back(tile.attribute("gid").as_uint());
+            const pugi::xml_attribute gid = tile.attribute("gid");
+            cells.push_back(gid ? cellOf(gid.value()) : 0);
         }
         require(cells.size() == count, kCutShort);
     }

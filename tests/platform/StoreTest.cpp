@@ -80,8 +80,8 @@ TEST_F(StoreTest, ValuesOutlastTheStoreTheWrongTypeReadsAsTheFallbackAndAHugeNum
         saved.setString("empty", {});
         saved.setString("digits", "12");
     }
-    execute("INSERT INTO progress VALUES ('huge', 5000000000), ('deep', -5000000000), ('fraction', 1.5), "
-            "('nothing', NULL)");
+    execute("INSERT INTO progress VALUES ('huge', 5000000000), ('deep', -5000000000), ('fraction', 7.9), "
+            "('negative fraction', -0.5), ('huge fraction', 1.5e10), ('nothing', NULL)");
 
     Store saved(path);
     EXPECT_EQ(saved.getInt("coins"), -7);
@@ -90,18 +90,25 @@ TEST_F(StoreTest, ValuesOutlastTheStoreTheWrongTypeReadsAsTheFallbackAndAHugeNum
     EXPECT_EQ(saved.getString("empty", "fallback"), "");
     EXPECT_EQ(saved.getString("coins", "fallback"), "fallback");
     EXPECT_FALSE(saved.getBool("coins", false));
-    for (const char* key : {"absent", "digits", "fraction", "nothing"}) {
+    for (const char* key : {"absent", "digits", "nothing"}) {
         EXPECT_EQ(saved.getInt(key, 42), 42) << key;
     }
+    EXPECT_EQ(saved.getInt("fraction", 42), 7) << "towards zero, as an edited file may hold it";
+    EXPECT_EQ(saved.getInt("negative fraction", 42), 0);
 
     // A number beyond int's range reads as the nearest int, which does not overwrite it; any other int does.
     EXPECT_EQ(saved.getInt("huge"), INT_MAX);
     EXPECT_EQ(saved.getInt("deep"), INT_MIN);
     EXPECT_TRUE(saved.setInt("huge", INT_MAX));
     EXPECT_TRUE(saved.setInt("deep", INT_MIN));
+    EXPECT_EQ(saved.getInt("huge fraction"), INT_MAX);
+    EXPECT_TRUE(saved.setInt("huge fraction", INT_MAX));
     Database file(path, Database::Access::ReadWrite);
     EXPECT_EQ(file.read("huge"), Database::Value(std::int64_t{5000000000}));
     EXPECT_EQ(file.read("deep"), Database::Value(std::int64_t{-5000000000}));
+    EXPECT_EQ(file.read("huge fraction"), Database::Value(1.5e10)) << "not written over";
+    EXPECT_TRUE(saved.setInt("huge fraction", 12));
+    EXPECT_EQ(Store(path).getInt("huge fraction"), 12);
     EXPECT_TRUE(saved.setInt("huge", INT_MAX - 1));
     EXPECT_EQ(Store(path).getInt("huge"), INT_MAX - 1);
 }

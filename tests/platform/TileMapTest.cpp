@@ -112,12 +112,15 @@ TEST_F(TileMapTest, ADamagedMapIsRefused)
              std::string("<map orientation='orthogonal' width='4000000000' height='4000000000'/>"),
              mapOf("<layer><data encoding='csv'>3,3,3</data></layer>"),
              mapOf("<layer><data encoding='csv'>3,3,3,1</data></layer>"),
+             mapOf("<layer><data encoding='csv'>3,3,3,3,3</data></layer>"),
              mapOf("<layer><data encoding='base64' compression='zlib'>eJxj</data></layer>"),
              mapOf("<layer><data encoding='base64'>AQAAAAAAAAACAAAA</data></layer>"),
              mapOf("<layer><data encoding='base64' compression='zstd'>KLUv/SAYwQAAAQAA</data></layer>"),
              mapOf("<layer><data encoding='base64' compression='lzma'>AQAA</data></layer>"),
              mapOf("<layer><data><tile gid='3'/><tile/><tile/></data></layer>"),
              mapOf("<layer><data><tile/><tile/><tile/><tile/><tile/></data></layer>"),
+             mapOf("<layer><data><tile gid='x'/><tile/><tile/><tile/></data></layer>"),
+             mapOf("<layer><data><tile gid='-3'/><tile/><tile/><tile/></data></layer>"),
              mapOf("<objectgroup><object x='nan'/></objectgroup>"),
          }) {
         EXPECT_THROW(MapData::parse(bytes), std::runtime_error) << bytes;
