@@ -211,6 +211,8 @@ TEST_F(CalendarTest, AStoreWithOnlyDaysOfTheYearIsReadAsItsPlayerLeftIt)
         {"claimed on the eve of a missed day", 97, 97, 2, 4, 10, 1},
         {"claimed on New Year's Eve of a leap year", 365, 365, 2, 1, 1, 3},
         {"claimed before midnight, ended after it", 164, 165, 1, 6, 15, 2},
+        {"claimed before midnight, ended after it, back a day later", 164, 165, 1, 6, 16, 2},
+        {"claimed before midnight, ended after it, back two days later", 164, 165, 1, 6, 17, 1},
     };
     for (const OldStore& c : cases) {
         store().setInt("DengluDate", 0);
