@@ -496,6 +496,9 @@ void MapSelectScene::tiliMove()
         addChild(TiliAddLayer::create(), depth::kPopup);
         return;
     }
+    // The map is leaving: a new day's popup opened now would go with it unseen and close that day's round. The battle's
+    // end and the next map see the day instead.
+    cancel<&MapSelectScene::watchTheDay>();
     const Size visible = visibleSize();
     Sprite* flyer =
         addChild(Sprite::create(frame("tili_0.png")), Vec2{0, visible.height} + kFlightFromUpperLeft, kMapDepth);

@@ -47,13 +47,19 @@ int dateOfDayNumber(int number)
     return dateOf(yearOfEra + era * 400 + (month <= 2 ? 1 : 0), month, day);
 }
 
+/// The latest day up to today that falls on the day of the year.
+int latestDateOf(const std::tm& now, int dayOfYear)
+{
+    const int year = now.tm_year + kFirstYearOfTm - (dayOfYear <= now.tm_yday ? 0 : 1);
+    return dateOfDayNumber(dayNumber(dateOf(year, 1, 1)) + dayOfYear);
+}
+
 /// A store from before the full date: the day of the year of its last start tells the day whose round that start
 /// began, the latest such day up to today. Its round was closed only if the gift's popup or the end of the game
 /// stamped the same day; a start of today that ended before either leaves today's round still to begin.
 int seenDayOfOldStore(const std::tm& now, int launchDay)
 {
-    const int year = now.tm_year + kFirstYearOfTm - (launchDay <= now.tm_yday ? 0 : 1);
-    const int seen = dateOfDayNumber(dayNumber(dateOf(year, 1, 1)) + launchDay);
+    const int seen = latestDateOf(now, launchDay);
     const bool closed = PlayerDateCenter::getInstance()->getLastDengluDay() == launchDay;
     return seen == dateOf(now) && !closed ? dateOfDayNumber(dayNumber(seen) - 1) : seen;
 }
@@ -88,11 +94,14 @@ bool seeToday()
     bool began = false;
     progress->saveTogether([&] {
         int seen = seenDay();
+        int played = seen;
         if (seen == 0) {
             const int launchDay = std::clamp(progress->getCurrentDengluDay(), 0, kLastDayOfYear);
             seen = seenDayOfOldStore(now, launchDay);
             progress->saveDengluDate(seen);
             progress->saveDailyBonusDate(progress->getLastDengluDay() == launchDay ? seen : 0);
+            // A game that ended on a later day than it started was played on that day too, which keeps the run.
+            played = std::max(seen, latestDateOf(now, std::clamp(progress->getLastDengluDay(), 0, kLastDayOfYear)));
         }
         if (date <= seen) {
             return;
@@ -100,7 +109,7 @@ bool seeToday()
         began = true;
         progress->saveDengluDate(date);
         progress->saveDayliyLingquState(false);
-        if (daysBetween(seen, date) > 1) {
+        if (daysBetween(played, date) > 1) {
             progress->saveDailyBonus(0);
         }
         for (int type = QUEST_BUY_STAMINA; type <= QUEST_SHOP_PURCHASE; ++type) {

@@ -142,6 +142,27 @@ TEST_F(CalendarTest, PlayingOnPastMidnightOffersTheNextDaysGiftOnce)
     EXPECT_FALSE(top<DailyBonus>()) << "once a day";
 }
 
+TEST_F(CalendarTest, MidnightAsTheMapLeavesForABattleKeepsTheNewDaysGift)
+{
+    launchOn(2025, 6, 14, 23);
+    claimGift(1);
+    tapTagged(1, top<MapSelectScene>());
+    tapText("进入游戏");
+    // Midnight comes while the stamina point flies to the battle.
+    clock().set(2025, 6, 14, 23, 59);
+    clock().advance(59.9);
+    advance(1.5);
+    ASSERT_TRUE(stepUntil([] { return top<BattleUILayer>() != nullptr; }, 20)) << "the battle opens";
+    advance(0.1);
+    if (top<BattleTutoral>()) {
+        tapPicture("tutorial/btn_ok.png");
+    }
+    notify(notice::kGameWon);
+    tapPicture("jiesuan/back_btn.png");
+    advance(kSlideSeconds);
+    expectOffered(2, "back from the battle");
+}
+
 TEST_F(CalendarTest, AClockSetBackPaysNothingAgainAndGoingForwardPaysOnlyNewDays)
 {
     launchOn(2026, 1, 10);
@@ -211,6 +232,8 @@ TEST_F(CalendarTest, AStoreWithOnlyDaysOfTheYearIsReadAsItsPlayerLeftIt)
         {"claimed on the eve of a missed day", 97, 97, 2, 4, 10, 1},
         {"claimed on New Year's Eve of a leap year", 365, 365, 2, 1, 1, 3},
         {"claimed before midnight, ended after it", 164, 165, 1, 6, 15, 2},
+        {"claimed before midnight, ended after it, back a day later", 164, 165, 1, 6, 16, 2},
+        {"claimed before midnight, ended after it, back two days later", 164, 165, 1, 6, 17, 1},
     };
     for (const OldStore& c : cases) {
         store().setInt("DengluDate", 0);
