@@ -31,6 +31,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <string_view>
 
 using namespace platform;
 
@@ -64,6 +65,14 @@ constexpr float kFadeOutSeconds = 2;
 constexpr float kNumberRiseSeconds = 0.8f;
 constexpr float kNumberRiseUnits = 80;
 constexpr float kNumberFadeSeconds = 0.35f;
+// A number yields to a newer one that starts over it: it dims in the same frame and is gone soon after, so that a
+// crowd reads one number at a spot.
+constexpr float kNumberYieldSeconds = 0.1f;
+constexpr std::uint8_t kNumberYieldOpacity = 64;
+// A number's outline reaches a little past its box.
+constexpr float kNumberMarginUnits = 3;
+constexpr int kNumberFadeTag = 102;
+constexpr std::string_view kNumberName = "number";
 constexpr Size kDigitCell{14, 20};
 constexpr Vec2 kSignOffset{-5, 10};
 constexpr float kCriticalNumberScale = 1.6f;
@@ -116,6 +125,38 @@ bool isOddDraw()
 TileMap& tiledMap()
 {
     return *GameData::getInstance()->getTiledMap();
+}
+
+/// The box of a number on the map, its sign included.
+Rect numberBox(const Node& number)
+{
+    Rect box = number.getBoundingBox();
+    for (const auto& part : number.getChildren()) {
+        const Rect partBox = number.toParent().bounds(part->getBoundingBox());
+        const float left = std::min(box.x, partBox.x);
+        const float bottom = std::min(box.y, partBox.y);
+        box = {left, bottom, std::max(box.maxX(), partBox.maxX()) - left,
+               std::max(box.maxY(), partBox.maxY()) - bottom};
+    }
+    return box;
+}
+
+void yieldNumbersUnder(const Node& number)
+{
+    // All numbers rise alike, so two that start apart stay apart: only the start needs a look.
+    const Rect box = numberBox(number);
+    for (const auto& child : tiledMap().getChildren()) {
+        if (child->getName() != kNumberName || child->getOpacity() == 0) {
+            continue;
+        }
+        const Rect other = numberBox(*child);
+        if (box.x - kNumberMarginUnits < other.maxX() && other.x < box.maxX() + kNumberMarginUnits &&
+            box.y - kNumberMarginUnits < other.maxY() && other.y < box.maxY() + kNumberMarginUnits) {
+            child->stopAction(kNumberFadeTag);
+            child->setOpacity(std::min(child->getOpacity(), kNumberYieldOpacity));
+            child->run(act::fadeOut(kNumberYieldSeconds), kNumberFadeTag);
+        }
+    }
 }
 
 Vec2 heroPosition()
@@ -622,10 +663,14 @@ void Monster::showNumber(int amount, const char* strip, const char* sign, bool c
         signSprite->setColor(kCriticalNumberTint);
     }
     const Vec2 position = getPosition();
+    number->setPosition(position);
+    number->setName(kNumberName);
+    yieldNumbersUnder(*number);
     number->run(
         act::sequence(act::moveTo(kNumberRiseSeconds, position + Vec2{0, kNumberRiseUnits}), act::removeSelf()));
-    // In a crowd the numbers rise through one another: the older fade, so that the newest reads.
-    number->run(act::sequence(act::delay(kNumberRiseSeconds - kNumberFadeSeconds), act::fadeOut(kNumberFadeSeconds)));
+    // Near the top of its rise a number fades, unless a newer one has put it out before.
+    number->run(act::sequence(act::delay(kNumberRiseSeconds - kNumberFadeSeconds), act::fadeOut(kNumberFadeSeconds)),
+                kNumberFadeTag);
     tiledMap().addChild(std::move(number), position, depth::kEffect);
 }
 

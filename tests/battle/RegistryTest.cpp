@@ -11,6 +11,7 @@
 #include "tests/battle/PlayerSideTest.h"
 #include "tests/support/Notices.h"
 
+#include <algorithm>
 #include <climits>
 #include <set>
 
@@ -215,6 +216,50 @@ TEST_F(RegistryTest, ACriticalHitsNumberIsPlainlyBiggerAndWarmerThanAPlainOnes)
     EXPECT_GE(critical.getScaleX(), 1.5f * plain.getScaleX());
     EXPECT_EQ(critical.getColor().r, plain.getColor().r);
     EXPECT_LT(critical.getColor().b, plain.getColor().b / 2);
+}
+
+TEST_F(RegistryTest, ACrowdsNumbersDoNotPileIntoAKnot)
+{
+    std::vector<Monster*> crowd;
+    for (const Vec2 offset : {Vec2{0, 0}, Vec2{4, 0}, Vec2{-3, 2}, Vec2{6, -3}, Vec2{0, 5}}) {
+        crowd.push_back(addMonster(kSpot + offset));
+    }
+    const auto covered = [](const Rect& a, const Rect& b) {
+        const float width = std::min(a.maxX(), b.maxX()) - std::max(a.x, b.x);
+        const float height = std::min(a.maxY(), b.maxY()) - std::max(a.y, b.y);
+        const float smaller = std::min(a.width * a.height, b.width * b.height);
+        return width > 0 && height > 0 ? width * height / smaller : 0.0f;
+    };
+    const auto expectReadable = [&](const char* when) {
+        std::vector<const DigitLabel*> full;
+        for (const DigitLabel* number : findAll<DigitLabel>(tileMap)) {
+            if (number->getOpacity() == 255) {
+                full.push_back(number);
+            }
+        }
+        for (std::size_t i = 0; i < full.size(); ++i) {
+            for (std::size_t j = i + 1; j < full.size(); ++j) {
+                ASSERT_EQ(covered(full[i]->getBoundingBox(), full[j]->getBoundingBox()), 0.0f)
+                    << when << ": " << full[i]->getText() << " over " << full[j]->getText();
+            }
+        }
+    };
+
+    EXPECT_TRUE(strike(ROLE_FROST, false));
+    EXPECT_TRUE(strike(ROLE_FROST, true)) << "two strikes in one moment";
+    EXPECT_EQ(numbers(), 2 * crowd.size()) << "every hit still has its number";
+    for (Monster* monster : crowd) {
+        monster->burn();
+    }
+    for (int frame = 0; frame < 120; ++frame) {
+        expectReadable(frame == 0 ? "the strikes" : "the burn");
+        if (frame == 0) {
+            const DigitLabel* newest = findAll<DigitLabel>(tileMap).back();
+            EXPECT_EQ(newest->getOpacity(), 255) << "the newest reads";
+            EXPECT_EQ(newest->getPosition(), crowd.back()->getPosition()) << "at its monster";
+        }
+        step();
+    }
 }
 
 TEST_F(RegistryTest, ATitanAtTheHighestLevelTakesAllOfAMonstersHitPoints)
