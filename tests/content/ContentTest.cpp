@@ -737,6 +737,30 @@ TEST_F(ContentTest, TheNumbersThatFlyOffMonstersAreLightInsideADarkOutline)
     }
 }
 
+TEST_F(ContentTest, ABurningMonstersFlamesLeaveItsTrunkAndHeadInSight)
+{
+    // The flames are centred on the monster's feet. Above them stand its trunk and head, and from them its damage
+    // numbers rise: the fire licks round them and leaves them readable.
+    constexpr Rect kTrunk{-18, 4, 36, 38};
+    constexpr float kMostCovered = 0.1f;
+    const PropertyList sheet = PropertyList::parse(stage().files().require("skill/playerSkillEffect.plist"));
+    const Image page = Image::decode(stage().files().require("skill/" + sheet.at("texture").text()));
+    for (int frame = 1; frame <= 6; ++frame) {
+        const std::string name = format("90002_crit_%d.png", frame);
+        const PropertyList& box = sheet.at("frames").at(name);
+        const int feetX = box.at("x").integer() + box.at("width").integer() / 2;
+        const int feetY = box.at("y").integer() + box.at("height").integer() / 2;
+        int covered = 0;
+        for (int y = static_cast<int>(kTrunk.y); y < static_cast<int>(kTrunk.maxY()); ++y) {
+            for (int x = static_cast<int>(kTrunk.x); x < static_cast<int>(kTrunk.maxX()); ++x) {
+                covered += page.at(feetX + x, feetY - y)[3] > 128 ? 1 : 0;
+            }
+        }
+        const float share = static_cast<float>(covered) / (kTrunk.width * kTrunk.height);
+        EXPECT_LE(share, kMostCovered) << name << " covers " << share << " of the trunk";
+    }
+}
+
 /// The objects of every group, with what the game reads of them.
 std::map<std::string, std::vector<std::string>> objectsOf(const MapData& map)
 {
