@@ -702,11 +702,13 @@ TEST_F(ContentTest, EveryGroundReachesPastItsMapFurtherThanTheStrongestShakeMove
     }
 }
 
-TEST_F(ContentTest, TheNumbersThatFlyOffMonstersAreLightInsideADarkOutline)
+TEST_F(ContentTest, TheNumbersThatFlyOffMonstersAreLightInsideADarkOutlineAndStandTheirCellsFullHeight)
 {
-    // Each digit sits in a cell of 14 x 20; an outline keeps a number legible on flames, ice and other numbers.
+    // Each digit sits in a cell of 14 x 20; an outline keeps a number legible on flames, ice and other numbers, and
+    // a digit that stands the cell's height keeps a small number readable in a crowd.
     constexpr int kCell = 14;
     constexpr int kDigits = 10;
+    constexpr int kLeastLightRows = 16;
     for (const char* strip : {"common/num_3.png", "common/num_2.png"}) {
         const Image image = Image::decode(stage().files().require(strip));
         ASSERT_EQ(image.width, kCell * kDigits) << strip;
@@ -717,6 +719,8 @@ TEST_F(ContentTest, TheNumbersThatFlyOffMonstersAreLightInsideADarkOutline)
             int opaque = 0;
             int light = 0;
             int lightOnTheEdge = 0;
+            int lightTop = image.height;
+            int lightBottom = -1;
             for (int y = 0; y < image.height; ++y) {
                 for (int x = digit * kCell; x < (digit + 1) * kCell; ++x) {
                     const std::uint8_t* pixel = image.at(x, y);
@@ -727,12 +731,18 @@ TEST_F(ContentTest, TheNumbersThatFlyOffMonstersAreLightInsideADarkOutline)
                     const float luminance = (0.2126f * pixel[0] + 0.7152f * pixel[1] + 0.0722f * pixel[2]) / pixel[3];
                     const bool edge = alpha(x - 1, y) < 128 || alpha(x + 1, y) < 128 || alpha(x, y - 1) < 128 ||
                                       alpha(x, y + 1) < 128;
-                    light += luminance > 0.75f ? 1 : 0;
+                    if (luminance > 0.75f) {
+                        ++light;
+                        lightTop = std::min(lightTop, y);
+                        lightBottom = std::max(lightBottom, y);
+                    }
                     lightOnTheEdge += edge && luminance > 0.5f ? 1 : 0;
                 }
             }
             EXPECT_GT(light * 4, opaque) << strip << ": the fill of " << digit << " is not light";
             EXPECT_EQ(lightOnTheEdge, 0) << strip << ": " << digit << " is not ringed with a dark outline";
+            EXPECT_GE(lightBottom - lightTop + 1, kLeastLightRows)
+                << strip << ": " << digit << " stands " << lightBottom - lightTop + 1 << " rows of " << image.height;
         }
     }
 }
