@@ -31,6 +31,7 @@
 #include "platform/tilemap/TileMap.h"
 #include "services/Depths.h"
 #include "services/GameData.h"
+#include "services/MonsterRefreshConf.h"
 #include "services/NodeFactory.h"
 #include "services/Notifications.h"
 #include "services/PlayerDateCenter.h"
@@ -87,6 +88,14 @@ ModeFactors modeFactors(int mode)
 bool isBossClass(const MonsterUnitConf& conf)
 {
     return conf.type > MTYPE_POISON;
+}
+
+/// What became of a spawn's path, by the wave's table.
+void tellPath(const MonsterUnitConf& monster, int pathId, const std::string& what)
+{
+    log::warning(format("%s, wave %d: monster %d is sent on path %d, which %s",
+                        MonsterRefreshConf::selectedPath().c_str(), GameData::getInstance()->getWaveIndex(), monster.id,
+                        pathId, what.c_str()));
 }
 
 /// The depth of a unit standing at the point: lower on the screen is in front.
@@ -288,12 +297,20 @@ int MonsterMaker::getPathIdByInfo(const Monsterinfo& info)
     return pathId;
 }
 
-/// Null, after a line in the log, when the path chosen has nothing to walk.
+/// A number that the map lacks walks path 0, as the path store answers it; null when the path has nothing to walk.
+/// Either is told in the log.
 std::optional<int> MonsterMaker::choosePath(const Monsterinfo& info)
 {
-    const int pathId = getPathIdByInfo(info);
-    if (!MapPath::getInstance()->hasPath(pathId)) {
-        log::warning(format("monster %d has no path %d to walk", info.monsterConf->id, pathId));
+    const int chosen = getPathIdByInfo(info);
+    const MapPath* store = MapPath::getInstance();
+    const std::string map = BattleMap::mapFile(PlayerDateCenter::getInstance()->getCurrentSelectLevel());
+    int pathId = chosen;
+    if (!store->isPathOnMap(chosen)) {
+        tellPath(*info.monsterConf, chosen, map + " lacks; it walks path 0");
+        pathId = 0;
+    }
+    if (!store->hasPath(pathId)) {
+        tellPath(*info.monsterConf, pathId, "has no points on " + map + "; it is left out");
         return std::nullopt;
     }
     return pathId;

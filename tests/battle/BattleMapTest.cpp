@@ -54,6 +54,16 @@ TEST_F(BattleMapTest, TheSelectedLevelsMapIsCentredAndFillsThePathStoreInWholeUn
     EXPECT_EQ(store->getLieshouNextPos(), (Vec2{})) << "a map without a hunter path has none";
 }
 
+TEST_F(BattleMapTest, AMapWithoutTheHerosSpotSaysSoByName)
+{
+    PlayerDateCenter::getInstance()->saveCurrentSelectLevel(7);
+    for (const std::string& spot : {std::string(), group("PlayerPos", "")}) {
+        writeAsset("map/map_7.tmx", mapOf(group("path0", point(0, 400) + point(640, 330)) + spot));
+        EXPECT_EQ(BattleMap::create()->getPlayerPos(), (Vec2{}));
+        EXPECT_THAT(takeWarnings(), testing::ElementsAre("map/map_7.tmx has no PlayerPos: the hero stands at (0, 0)"));
+    }
+}
+
 TEST_F(BattleMapTest, ATileBeyondTheLastOfItsTilesetEndsTheGameByTheMapsName)
 {
     PlayerDateCenter::getInstance()->saveCurrentSelectLevel(7);
