@@ -38,6 +38,7 @@
 #include "services/SoundManager.h"
 #include "services/UserDate.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <functional>
 
@@ -256,15 +257,18 @@ void MonsterMaker::createMonsterByInfoVec()
     batchCounter = 0;
     // The new-monster card pauses the battle, so it waits until this frame's monsters are all out.
     std::vector<int> newMonsterIds;
-    for (std::size_t i = 0; i < pending.size();) {
-        const Monsterinfo info = pending[i];
+    // What waits closes up behind the spawns in one pass, so that a crowd due at once costs no more than its spawns.
+    auto kept = pending.begin();
+    auto entry = pending.begin();
+    for (; entry != pending.end(); ++entry) {
+        const Monsterinfo info = *entry;
         if (!(spawnClock > info.spawnTime)) {
-            ++i;
+            *kept++ = info;
             continue;
         }
-        pending.erase(pending.begin() + static_cast<std::ptrdiff_t>(i));
         if (isBossClass(*info.monsterConf)) {
             createInStage(info);
+            ++entry;
             break;
         }
         if (!createMonsterByInfo(info)) {
@@ -276,6 +280,7 @@ void MonsterMaker::createMonsterByInfoVec()
             newMonsterIds.push_back(id);
         }
     }
+    pending.erase(std::move(entry, pending.end(), kept), pending.end());
     for (const int id : newMonsterIds) {
         notify(notice::kNewMonster, format("%d", id));
     }
