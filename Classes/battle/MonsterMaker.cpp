@@ -31,6 +31,7 @@
 #include "platform/tilemap/TileMap.h"
 #include "services/Depths.h"
 #include "services/GameData.h"
+#include "services/MonsterConf.h"
 #include "services/MonsterRefreshConf.h"
 #include "services/NodeFactory.h"
 #include "services/Notifications.h"
@@ -198,7 +199,8 @@ void MonsterMaker::createMonster(const MonsterRefreshUintConf& row)
 {
     const MonsterUnitConf* conf = GameData::getInstance()->getMonsterUnitConfById(row.monsterId);
     if (!conf) {
-        log::warning(format("wave %d calls for monster %d, which has no configuration", row.wave, row.monsterId));
+        log::warning(format("%s, wave %d: monster %d has no row in %s; it is left out",
+                            MonsterRefreshConf::selectedPath().c_str(), row.wave, row.monsterId, MonsterConf::kPath));
         return;
     }
     const ModeFactors factors = modeFactors(GameData::getInstance()->getGameMode());

@@ -327,7 +327,8 @@ TEST_F(BattleTest, RowsAndSpawnsThatCannotBeMadeAreLoggedAndSkippedAndTheBattleG
     enter(row(1, 1, 10999, 1, 0.5f) + row(1, 1, MONSTER_IMP, 1, 0.5f) + row(2, 1, MONSTER_CHARGING_BOSS, 1, 0.5f) +
               row(2, 1, 10055, 1, 0.6f) + row(3, 1, MONSTER_IMP, 1, 0.5f, 1, 1, 1),
           mapOf(roads + group("PlayerPos", point(704, 300))));
-    EXPECT_THAT(takeWarnings(), testing::ElementsAre("wave 1 calls for monster 10999, which has no configuration"));
+    EXPECT_THAT(takeWarnings(), testing::ElementsAre("config/MonsterRefreshConfig_3.csv, wave 1: monster 10999 has no "
+                                                     "row in config/MonsterConf.csv; it is left out"));
 
     ASSERT_TRUE(stepUntil([] { return liveMonsters() == 1; }, 8));
     EXPECT_EQ(GameData::getInstance()->getWaveIndex(), 3);
