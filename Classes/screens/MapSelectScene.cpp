@@ -18,7 +18,6 @@
 #include "screens/SettingLayer.h"
 #include "screens/ShopLayer.h"
 #include "screens/SkillUpLayer.h"
-#include "screens/Stamina.h"
 #include "screens/TaiTaiUpLayer.h"
 #include "screens/TiliAddLayer.h"
 #include "services/Depths.h"
@@ -30,6 +29,7 @@
 #include "services/PlayerDateCenter.h"
 #include "services/SceneManager.h"
 #include "services/SoundManager.h"
+#include "services/Stamina.h"
 
 #include <array>
 #include <functional>
@@ -491,8 +491,7 @@ void MapSelectScene::updateNumbCount()
 
 void MapSelectScene::tiliMove()
 {
-    const auto* progress = PlayerDateCenter::getInstance();
-    if (progress->getTiliCount() < 1 && !progress->getTiliWuxianState()) {
+    if (!stamina::enoughForBattle()) {
         addChild(TiliAddLayer::create(), depth::kPopup);
         return;
     }
