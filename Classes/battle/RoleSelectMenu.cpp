@@ -1,7 +1,6 @@
 #include "battle/RoleSelectMenu.h"
 
 #include "interface/HintBox.h"
-#include "interface/HudGuard.h"
 #include "interface/PointingHand.h"
 #include "platform/core/Format.h"
 #include "platform/scene/Actions.h"
@@ -72,7 +71,7 @@ void RoleSelectMenu::createRoleSelectMenu(TileMap& tileMap)
 
         Sprite* glow = addChild(Sprite::create(frame(format("%d_tx_1.png", roleId))), buttonPosition(roleId), kGlowZ);
         glow->setTag(roleId + kGlowTagOffset);
-        glow->setName(HudGuard::kGlowName);
+        glow->setPassesTouches(true);
         glow->run(act::forever(act::rotateBy(kGlowTurnSeconds, kGlowTurnDegrees)));
         glow->setVisible(roleId == ROLE_GIANT);
 
