@@ -3,6 +3,7 @@
 #include "battle/HuDun.h"
 #include "battle/Huoyanquan.h"
 #include "battle/Item.h"
+#include "battle/ItemContainer.h"
 #include "battle/Lightning.h"
 #include "battle/MapSpriteConf.h"
 #include "battle/PlayerTouchLayer.h"
@@ -12,7 +13,6 @@
 #include "platform/draw/DigitLabel.h"
 #include "platform/draw/Sprite.h"
 #include "platform/widgets/Button.h"
-#include "services/ItemContainer.h"
 #include "services/Notifications.h"
 #include "tests/battle/PlayerSideTest.h"
 
