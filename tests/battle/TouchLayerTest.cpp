@@ -1,4 +1,3 @@
-#include "battle/EnergyBar.h"
 #include "battle/FriendPlayer.h"
 #include "battle/HuDun.h"
 #include "battle/Huoyanquan.h"
@@ -27,6 +26,12 @@ using support::findPictures;
 using support::scene;
 
 namespace {
+
+/// The energy bar's lamps that the player sees lit.
+int litLamps()
+{
+    return static_cast<int>(support::findPictures("xuli/xuli_deng.png").size());
+}
 
 constexpr float kRegenPerStep = 200.0f / 60;
 constexpr Vec2 kEmptyGround{300, 600};
@@ -99,15 +104,14 @@ TEST_F(TouchLayerTest, EachTitanStrikesForItsCostAndOnlyWithTheEnergyForIt)
 TEST_F(TouchLayerTest, EnergyRefillsTwoHundredASecondUpToTwoHundredPastItsMaximumAndLightsALampAHundred)
 {
     start();
-    const EnergyBar* lamps = support::find<EnergyBar>();
-    EXPECT_EQ(lamps->getLitCount(), 10);
+    EXPECT_EQ(litLamps(), 10);
     tapCost(kEmptyGround);
     advance(0.1);
     EXPECT_NEAR(touchLayer->getEnergy(), 900 + 200 * (0.1 + 2.0 / 60), 0.1);
-    EXPECT_EQ(lamps->getLitCount(), 9);
+    EXPECT_EQ(litLamps(), 9);
     advance(2);
     EXPECT_EQ(touchLayer->getEnergy(), 1200);
-    EXPECT_EQ(lamps->getLitCount(), 10);
+    EXPECT_EQ(litLamps(), 10);
 }
 
 TEST_F(TouchLayerTest, AStrikeAtTheCapIsCriticalAndCostsAHundredAndOneMore)
