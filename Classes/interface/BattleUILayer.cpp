@@ -110,6 +110,7 @@ BattleUILayer::BattleUILayer()
     observe<&BattleUILayer::gameLostNotification>(notice::kGameLost);
     observe<&BattleUILayer::createNewMonsterTipNatification>(notice::kNewMonster);
     observe<&BattleUILayer::updateSkillCountNotification>(notice::kChargesChanged);
+    observe<&BattleUILayer::tapHintGone>(notice::kTapHintGone);
 }
 
 void BattleUILayer::extralInit()
@@ -229,10 +230,6 @@ void BattleUILayer::createPauseButton()
 void BattleUILayer::update()
 {
     coinLabel->setText(format("%d", UserDate::getInstance()->getCoin()));
-    if (firstTapPending && !PlayerDateCenter::getInstance()->getTutorial(TUTORIAL_TAP_ATTACK)) {
-        firstTapPending = false;
-        showWaitingHint();
-    }
 }
 
 // The three tap-cast skills
@@ -361,6 +358,14 @@ void BattleUILayer::showFirstHint(Skill skill)
     case CALL_FRIEND: crateSkill1Tutorial(); break;
     case SHIELD: crateSkill2Tutorial(); break;
     default: crateSkill3Tutorial(); break;
+    }
+}
+
+void BattleUILayer::tapHintGone()
+{
+    if (firstTapPending) {
+        firstTapPending = false;
+        showWaitingHint();
     }
 }
 

@@ -55,6 +55,7 @@ private:
     // Their first-use hints, one on screen at a time
     void showFirstHint(Skill skill);
     void showWaitingHint();
+    void tapHintGone();
     bool hintShownBesides(Skill skill) const;
     void finishTutorial(Skill skill);
     void crateSkill1Tutorial();

@@ -18,5 +18,6 @@ inline constexpr auto kChargesChanged = "SKILLCOUNT_NATIFICATION";
 inline constexpr auto kWarningOver = "WARING_NATIFICATION";
 inline constexpr auto kEnterBattle = "ENTERBATTLE_NATIFICATION";
 inline constexpr auto kTotalsChanged = "MAPSELECT_UPDATENUM";
+inline constexpr auto kTapHintGone = "TapHintGoneNotification";
 
 } // namespace notice
