@@ -117,6 +117,19 @@ std::vector<MapUnitGroup> mapUnitGroups()
     };
 }
 
+/// Strengthens the monster if the row says so, and sets it walking where it has a path.
+std::function<void(Monster&)> readying(const MonsterMaker::Monsterinfo& info, std::optional<int> pathId)
+{
+    return [&info, pathId](Monster& monster) {
+        if (info.strengthened != 0) {
+            monster.setStrenth();
+        }
+        if (pathId) {
+            monster.createAI(*pathId, info.moveType);
+        }
+    };
+}
+
 } // namespace
 
 std::shared_ptr<MonsterMaker> MonsterMaker::create()
@@ -305,13 +318,8 @@ bool MonsterMaker::createMonsterByInfo(const Monsterinfo& info)
     if (!pathId) {
         return false;
     }
-    Monster* monster = addChild(Monster::crateWinthConf(info.monsterConf));
-    if (info.strengthened != 0) {
-        monster->setStrenth();
-    }
-    monster->createAI(*pathId, info.moveType);
-    MonsterContainer::getInstance()->addMonster(monster);
-    return true;
+    return MonsterContainer::getInstance()->spawn(*this, Monster::crateWinthConf(info.monsterConf),
+                                                  readying(info, pathId)) != nullptr;
 }
 
 void MonsterMaker::createInStage(const Monsterinfo& info)
@@ -364,14 +372,10 @@ void MonsterMaker::createElitMonsterByInfo(const Monsterinfo& info)
             return;
         }
     }
-    Monster* added = addChild(std::move(boss));
-    if (info.strengthened != 0) {
-        added->setStrenth();
+    // One whose banner was still up when the battle was decided stays out.
+    if (!MonsterContainer::getInstance()->spawn(*this, std::move(boss), readying(info, pathId))) {
+        return;
     }
-    if (pathId) {
-        added->createAI(*pathId, info.moveType);
-    }
-    MonsterContainer::getInstance()->addMonster(added);
     if (conf->id == MONSTER_CHARGING_BOSS || conf->id == MONSTER_PORTAL_BOSS) {
         SoundManager::getInstance()->playBattleBossBgSound();
     }

@@ -65,7 +65,6 @@ void TransferDoor::createMonster()
 {
     const int id = kDoorMonsters[static_cast<std::size_t>(std::rand() % static_cast<int>(kDoorMonsters.size()))];
     const MonsterUnitConf& conf = GameData::getInstance()->requireMonster(id);
-    Monster* monster = getParent()->addChild(Monster::crateWinthConf(&conf));
-    monster->createAI(PORTAL_PATH_ID, kExactMove);
-    MonsterContainer::getInstance()->addMonster(monster);
+    MonsterContainer::getInstance()->spawn(*getParent(), Monster::crateWinthConf(&conf),
+                                           [](Monster& monster) { monster.createAI(PORTAL_PATH_ID, kExactMove); });
 }

@@ -1,6 +1,7 @@
 #include "battle/BattleLayer.h"
 #include "battle/MapPath.h"
 #include "battle/TransferDoor.h"
+#include "enemies/DeatKnightMonster.h"
 #include "enemies/KilhajaedenBoss.h"
 #include "enemies/MapSprite.h"
 #include "enemies/MapUintBase.h"
@@ -281,6 +282,23 @@ TEST_F(BattleTest, OnceABossHasDiedItsDoorLetsNoMoreOutAndItsTurretHoleHurtsTheH
         hp = UserDate::getInstance()->getPlayerHp();
     }
     EXPECT_EQ(liveMonsters(), 0);
+}
+
+TEST_F(BattleTest, AnEliteWhoseBannerStillPlaysAtTheWinNeverComesIn)
+{
+    const auto& bars = heard(notice::kBossArrived);
+    enter(row(1, 1, MONSTER_CHARGING_BOSS, 1, 0.1f) + row(1, 1, MONSTER_DEATH_KNIGHT, 1, 0.5f),
+          fieldWithRoads({{kFarLeft, 400}}));
+    ASSERT_TRUE(stepUntil([] { return !findAll<PaoxiaoBoss>().empty(); }, 3));
+    ASSERT_TRUE(stepUntil([] { return support::findPicture("common/boss_tip.png") != nullptr; }, 2))
+        << "the knight's banner";
+    advance(0.5);
+    findAll<PaoxiaoBoss>().front()->setCurrentHp(0);
+    ASSERT_TRUE(stepUntil([] { return stage().timeScale() == 0.1f; }, 0.1));
+    advance(20);
+    EXPECT_TRUE(findAll<DeatKnightMonster>().empty());
+    EXPECT_EQ(liveMonsters(), 0);
+    EXPECT_EQ(bars.size(), 1u);
 }
 
 TEST_F(BattleTest, ABossesDeathWinsWithWavesStillToCome)
