@@ -13,6 +13,7 @@
 #include "interface/WarningTip.h"
 #include "platform/scene/Stage.h"
 #include "platform/tilemap/TileMap.h"
+#include "services/BattleOutcome.h"
 #include "services/Depths.h"
 #include "services/GameData.h"
 #include "services/Ids.h"
@@ -154,7 +155,7 @@ void MonsterContainer::destroy()
 Monster* MonsterContainer::spawn(Node& parent, std::shared_ptr<Monster> monster,
                                  const std::function<void(Monster&)>& prepare)
 {
-    if (UserDate::getInstance()->getBattleOverState() || !monster) {
+    if (battleDecided() || !monster) {
         return nullptr;
     }
     Monster* added = parent.addChild(std::move(monster));
@@ -209,6 +210,9 @@ bool MonsterContainer::removeMonster(Monster* monster)
     if (isBossType(type)) {
         allMonsterDie();
         notify(notice::kBossDied);
+    }
+    if (filed && allMonsters.size() == 0) {
+        notify(notice::kFieldCleared);
     }
     return filed;
 }

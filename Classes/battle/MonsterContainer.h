@@ -39,7 +39,8 @@ public:
     // Monsters, filed by their `__MonstTpye__`
     void addMonster(Monster* monster);
 
-    /// False if it was not filed. A boss-class monster always kills the rest and tells that it died.
+    /// False if it was not filed. A boss-class monster always kills the rest and tells that it died; the last one
+    /// to leave tells that the field is clear.
     bool removeMonster(Monster* monster);
 
     void allMonsterDie();

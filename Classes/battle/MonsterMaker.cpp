@@ -29,13 +29,13 @@
 #include "platform/scene/Actions.h"
 #include "platform/scene/Stage.h"
 #include "platform/tilemap/TileMap.h"
+#include "services/BattleOutcome.h"
 #include "services/Depths.h"
 #include "services/GameData.h"
 #include "services/NodeFactory.h"
 #include "services/Notifications.h"
 #include "services/PlayerDateCenter.h"
 #include "services/SoundManager.h"
-#include "services/UserDate.h"
 
 #include <cstdlib>
 #include <functional>
@@ -140,6 +140,7 @@ std::shared_ptr<MonsterMaker> MonsterMaker::create()
 void MonsterMaker::extralInit()
 {
     observe<&MonsterMaker::bossDied>(notice::kBossDied);
+    observe<&MonsterMaker::fieldCleared>(notice::kFieldCleared);
     queueWave();
     eachFrame<&MonsterMaker::update>();
     createMapUint();
@@ -154,16 +155,20 @@ MonsterMaker::~MonsterMaker()
 
 void MonsterMaker::update(float seconds)
 {
-    if (winPending) {
+    // The frame after the win, its finish starts, and then there is nothing left to do.
+    if (BattleOutcome::getInstance()->isWon()) {
+        cancel<&MonsterMaker::update>();
         gameWin();
+        return;
     }
-    if (ended || bossIntro) {
+    if (battleDecided() || bossIntro) {
         return;
     }
     spawnClock += seconds;
     const int liveMonsters = MonsterContainer::getInstance()->getMonsterCount();
     if (allWavesSpawned && liveMonsters == 0 && !bossSpawned) {
         decideWin();
+        return;
     }
     if (!pending.empty()) {
         createMonsterByInfoVec();
@@ -180,6 +185,7 @@ void MonsterMaker::startNextWave()
     GameData* data = GameData::getInstance();
     if (data->getWaveIndex() >= data->getWaveCount()) {
         allWavesSpawned = true;
+        fieldCleared();
         return;
     }
     data->addWaveIndex();
@@ -388,18 +394,27 @@ void MonsterMaker::bossDied()
     decideWin();
 }
 
+/// The last monster has left a field that nothing more will come onto: the battle is won at this moment, before a
+/// hero who falls in the same frame could lose it.
+void MonsterMaker::fieldCleared()
+{
+    if (bossIntro || bossSpawned || !pending.empty() || MonsterContainer::getInstance()->getMonsterCount() > 0) {
+        return;
+    }
+    const GameData* data = GameData::getInstance();
+    if (data->getWaveIndex() >= data->getWaveCount()) {
+        allWavesSpawned = true;
+        decideWin();
+    }
+}
+
 void MonsterMaker::decideWin()
 {
-    winPending = true;
-    UserDate::getInstance()->setBattleOver();
+    BattleOutcome::getInstance()->decide(Outcome::WON);
 }
 
 void MonsterMaker::gameWin()
 {
-    if (ended) {
-        return;
-    }
-    ended = true;
     stage().setTimeScale(kWinTimeScale);
     // The player may have zoomed in and panned to an edge: the map keeps covering the view as it zooms.
     GameData::getInstance()->getTiledMap()->run(MapCamera::zoomTo(kWinZoomSeconds, kWinZoom));

@@ -22,6 +22,7 @@
 #include "platform/tilemap/TileMap.h"
 #include "platform/widgets/Button.h"
 #include "platform/widgets/Menu.h"
+#include "services/BattleOutcome.h"
 #include "services/Depths.h"
 #include "services/GameData.h"
 #include "services/NodeFactory.h"
@@ -563,29 +564,27 @@ void BattleUILayer::createNewMonsterTip(int id)
     interruptBattle([id] { return NewMonsterTip::createWithId(id); }, depth::kDialog);
 }
 
+/// A hero who fell as the field was cleared lies under the win screen: the battle is won, not to be lost again.
 void BattleUILayer::gameFuhuoNotification()
 {
-    // A hero who fell as the field was cleared lies under the win screen: the battle is won, not to be lost again.
-    if (UserDate::getInstance()->getBattleOverState()) {
-        return;
-    }
     interruptBattle([] { return RecoverLayer::create(); }, depth::kReviveDialog);
 }
 
 /// The win screen goes over a battle that runs on.
 void BattleUILayer::gameWinNotification()
 {
-    if (decided) {
-        return;
+    if (BattleOutcome::getInstance()->isWon()) {
+        getParent()->addChild(GameWinLayer::create(), depth::kDialog);
     }
-    decided = true;
-    getParent()->addChild(GameWinLayer::create(), depth::kDialog);
 }
 
+/// The revive's countdown has run out: the battle is lost, unless it was decided before.
 void BattleUILayer::gameLostNotification()
 {
-    interruptBattle([] { return GameLosterLayer::create(); }, depth::kDialog);
-    decided = true;
+    if (BattleOutcome::getInstance()->decide(Outcome::LOST)) {
+        SceneManager::revursivelyPauseAllChildren(getParent());
+        getParent()->addChild(GameLosterLayer::create(), depth::kDialog);
+    }
 }
 
 void BattleUILayer::pauseBttonCallBack()
@@ -596,7 +595,7 @@ void BattleUILayer::pauseBttonCallBack()
 
 void BattleUILayer::interruptBattle(const std::function<std::shared_ptr<Node>()>& makeDialog, int z)
 {
-    if (decided) {
+    if (battleDecided()) {
         return;
     }
     Node* battle = getParent();

@@ -1,6 +1,7 @@
 #include "services/UserDate.h"
 
 #include "battle/Player.h"
+#include "services/BattleOutcome.h"
 #include "services/GameData.h"
 #include "services/Numbers.h"
 #include "services/PlayerDateCenter.h"
@@ -53,7 +54,7 @@ void UserDate::init()
 
 void UserDate::reducePlayerHp(float damage)
 {
-    if (battle_.hudunState || battle_.battleOver) {
+    if (battle_.hudunState || battleDecided()) {
         return;
     }
     battle_.hp -= damage;

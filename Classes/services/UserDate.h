@@ -70,10 +70,6 @@ public:
     bool getPowerSkillState() const { return battle_.powerSkillState; }
     void setPowerSkillState(bool running) { battle_.powerSkillState = running; }
 
-    /// The battle is won: nothing new comes onto the field and the hero takes no more damage.
-    bool getBattleOverState() const { return battle_.battleOver; }
-    void setBattleOver() { battle_.battleOver = true; }
-
 private:
     const PlayerUintConf* findTitan(int id) const;
     float boostedAttack(int id) const;
@@ -87,7 +83,6 @@ private:
         bool attackAddState = false;
         bool trapImmune = false;
         bool powerSkillState = false;
-        bool battleOver = false;
         float hp = 0;
         int coins = 0;
         std::vector<const PlayerUintConf*> titans;
