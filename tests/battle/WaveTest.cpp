@@ -209,8 +209,15 @@ TEST_F(BattleTest, ClearingTheLastWaveWinsInSlowMotionAndTellsTheHudAboutSixSeco
     ASSERT_TRUE(stepUntil([] { return liveMonsters() == 1; }, 1));
     advance(1);
     EXPECT_EQ(stage().timeScale(), 1) << "the wave's monster is still out";
+    // The decision is told as the monster leaves, before anything that follows from it.
+    std::vector<std::string> decided;
+    const auto decision =
+        stage().notifications().subscribe(notice::kOutcomeDecided, [&decided](const std::string& result) {
+            decided.push_back(result + (liveMonsters() == 0 && stage().timeScale() == 1 ? " on a clear field" : ""));
+        });
     killAll();
     ASSERT_TRUE(stepUntil([] { return stage().timeScale() != 1; }, 1));
+    EXPECT_EQ(decided, std::vector<std::string>{"won on a clear field"});
     EXPECT_EQ(stage().timeScale(), 0.1f);
     const Node* burst = support::findPicture("common/kill_bg2.png");
     ASSERT_NE(burst, nullptr);

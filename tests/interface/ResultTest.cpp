@@ -161,7 +161,9 @@ TEST_F(ResultTest, UnpaidTheReviveCountsDownFromFiveAndTheLossBanksTheCoinsOnce)
     }
     EXPECT_EQ(progress().getStarCount(), 4);
     ASSERT_FALSE(top<GameLosterLayer>());
+    const std::vector<std::string>& decided = notices.heard(notice::kOutcomeDecided);
     advance(0.8);
+    EXPECT_EQ(decided, std::vector<std::string>{"lost"});
     GameLosterLayer* loss = top<GameLosterLayer>();
     ASSERT_TRUE(loss) << "4.8 s after the dialog opened";
     EXPECT_FALSE(top<RecoverLayer>());
