@@ -364,10 +364,8 @@ void BattleUILayer::showFirstHint(Skill skill)
 
 void BattleUILayer::tapHintGone()
 {
-    if (firstTapPending) {
-        firstTapPending = false;
-        showWaitingHint();
-    }
+    firstTapPending = false;
+    showWaitingHint();
 }
 
 void BattleUILayer::showWaitingHint()
@@ -564,7 +562,6 @@ void BattleUILayer::createNewMonsterTip(int id)
     interruptBattle([id] { return NewMonsterTip::createWithId(id); }, depth::kDialog);
 }
 
-/// A hero who fell as the field was cleared lies under the win screen: the battle is won, not to be lost again.
 void BattleUILayer::gameFuhuoNotification()
 {
     interruptBattle([] { return RecoverLayer::create(); }, depth::kReviveDialog);
@@ -578,7 +575,6 @@ void BattleUILayer::gameWinNotification()
     }
 }
 
-/// The revive's countdown has run out: the battle is lost, unless it was decided before.
 void BattleUILayer::gameLostNotification()
 {
     if (BattleOutcome::getInstance()->decide(Outcome::LOST)) {

@@ -86,8 +86,8 @@ private:
     void pauseBttonCallBack();
 
     /// Pauses the battle, then builds and adds the dialog, so that it alone stays live. Once the battle has its
-    /// result, does nothing: a dialog opened during the win's slow motion would run slowed, and could leave a won
-    /// battle unrewarded.
+    /// result, does nothing: a hero who fell as the field was cleared lies under the win screen and is offered no
+    /// revive, and a dialog opened during the win's slow motion would run slowed and could leave the win unrewarded.
     void interruptBattle(const std::function<std::shared_ptr<platform::Node>()>& makeDialog, int z);
 
     platform::Label* ultimateCountLabel = nullptr;
