@@ -1,7 +1,6 @@
 #include "battle/RoleSelectMenu.h"
 
 #include "interface/HintBox.h"
-#include "interface/PointingHand.h"
 #include "platform/core/Format.h"
 #include "platform/scene/Actions.h"
 #include "platform/scene/Stage.h"
@@ -11,6 +10,7 @@
 #include "services/Depths.h"
 #include "services/NodeFactory.h"
 #include "services/PlayerDateCenter.h"
+#include "services/PointingHand.h"
 #include "services/UserDate.h"
 
 #include <array>

@@ -1,7 +1,6 @@
 #include "screens/MapSelectScene.h"
 
 #include "interface/LevelTutorial.h"
-#include "interface/PointingHand.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Format.h"
 #include "platform/draw/Graphics.h"
@@ -27,6 +26,7 @@
 #include "services/NodeFactory.h"
 #include "services/Notifications.h"
 #include "services/PlayerDateCenter.h"
+#include "services/PointingHand.h"
 #include "services/SceneManager.h"
 #include "services/SoundManager.h"
 #include "services/Stamina.h"

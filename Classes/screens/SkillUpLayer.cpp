@@ -1,6 +1,5 @@
 #include "screens/SkillUpLayer.h"
 
-#include "interface/PointingHand.h"
 #include "platform/core/Format.h"
 #include "platform/draw/Graphics.h"
 #include "platform/draw/Label.h"
@@ -14,6 +13,7 @@
 #include "services/Ids.h"
 #include "services/NodeFactory.h"
 #include "services/PlayerDateCenter.h"
+#include "services/PointingHand.h"
 #include "services/SoundManager.h"
 #include "services/TextFactory.h"
 

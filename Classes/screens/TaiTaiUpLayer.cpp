@@ -1,6 +1,5 @@
 #include "screens/TaiTaiUpLayer.h"
 
-#include "interface/PointingHand.h"
 #include "platform/core/Format.h"
 #include "platform/draw/Graphics.h"
 #include "platform/draw/Label.h"
@@ -16,6 +15,7 @@
 #include "services/NodeFactory.h"
 #include "services/Numbers.h"
 #include "services/PlayerDateCenter.h"
+#include "services/PointingHand.h"
 #include "services/SoundManager.h"
 #include "services/TitanFormulas.h"
 
