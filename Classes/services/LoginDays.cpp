@@ -96,6 +96,13 @@ bool seeToday()
             // A game that ended on a later day than it started was played on that day too, which keeps the run.
             played = std::max(seen, latestDateOf(now, std::clamp(progress->getLastDengluDay(), 0, kLastDayOfYear)));
         }
+        if (daysBetween(date, seen) > 1) {
+            // Further ahead than a clock set back or a flight west leaves it: the day was seen on a wrong clock.
+            // Today carries on the round that it began, so the wrong day costs at most today.
+            progress->saveDengluDate(date);
+            progress->saveDailyBonusDate(std::min(progress->getDailyBonusDate(), date));
+            return;
+        }
         if (date <= seen) {
             return;
         }
