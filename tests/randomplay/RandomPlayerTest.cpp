@@ -1,5 +1,6 @@
 #include "battle/BattleLayer.h"
 #include "battle/BattleMap.h"
+#include "battle/EnergyBar.h"
 #include "battle/FriendPlayer.h"
 #include "battle/PlayerTouchLayer.h"
 #include "enemies/KilhajaedenBoss.h"
@@ -8,10 +9,12 @@
 #include "interface/BattleUILayer.h"
 #include "interface/GameLosterLayer.h"
 #include "interface/GameWinLayer.h"
+#include "platform/core/NotificationCenter.h"
 #include "platform/skeleton/SkeletonAnimation.h"
 #include "platform/tilemap/TileMap.h"
 #include "platform/widgets/Button.h"
 #include "services/Ids.h"
+#include "services/Notifications.h"
 #include "services/PlayerDateCenter.h"
 #include "services/UserDate.h"
 #include "tests/support/GameTest.h"
@@ -40,28 +43,58 @@ int stepsToPlay()
     return steps ? std::atoi(steps) : 40 * kMinutes;
 }
 
+/// How a player comes to the game.
+enum class Start {
+    New,
+    EverythingOpen,
+    /// Everything open, and every battle that the player enters is on the level of the portal boss.
+    AtThePortalBoss,
+};
+
+const char* nameOf(Start start)
+{
+    switch (start) {
+    case Start::New: return "a new player";
+    case Start::EverythingOpen: return "everything open";
+    default: return "at the portal boss";
+    }
+}
+
+/// The portal boss stands in the last wave of this level.
+constexpr int kPortalBossLevel = 20;
+
 /// A player with no idea of the rules: taps buttons and monsters, taps anywhere, drags, pinches, double-taps, leaves
-/// the game in the background and ends it, at random. The game must survive it and keep its books straight.
+/// the game in the background and ends it, at random. The game must survive it and keep its books straight, which is
+/// checked after every step.
 class RandomPlayer : public support::GameTest {
 protected:
-    void play(unsigned seed, bool everythingOpen)
+    void play(unsigned seed, Start start)
     {
-        SCOPED_TRACE("seed " + std::to_string(seed) + (everythingOpen ? ", everything open" : ", a new player"));
+        SCOPED_TRACE("seed " + std::to_string(seed) + ", " + nameOf(start));
         random_.seed(seed);
-        if (everythingOpen) {
+        if (start != Start::New) {
             openEverything();
         }
-        launch();
+        toThePortalBoss_ = start == Start::AtThePortalBoss;
+        onEachStep([this] {
+            ++played_;
+            if (!HasFatalFailure()) {
+                check();
+            }
+        });
+        relaunch();
         const int steps = stepsToPlay();
         while (played_ < steps && !HasFatalFailure()) {
             act();
-            check();
         }
+        onEachStep({});
         for (const std::string& warning : takeWarnings()) {
             ADD_FAILURE() << warning;
         }
         std::cout << played_ << " steps, " << screens_.size() << " screens, " << battles_ << " battles, " << decided_
-                  << " of them seen won or lost, " << bossCastsSeen_ << " casts of the portal boss\n";
+                  << " of them seen won or lost; the portal boss in " << portalBossBattles_ << " of them, beaten in "
+                  << portalBossBeaten_ << ", with " << bossCastsSeen_ << " casts seen, " << bossCastsUnpaired_
+                  << " of them after one unseen\n";
     }
 
 private:
@@ -75,6 +108,27 @@ private:
         }
         progress.saveJinbiCount(200000);
         progress.saveStarCount(300);
+    }
+
+    /// Launches the game again, and listens to it for the moment a battle's outcome is set.
+    void relaunch()
+    {
+        launch();
+        battleCoins_.reset();
+        auto& notices = stage().notifications();
+        subscriptions_.clear();
+        // A win is decided the moment an elite or a boss dies, and a loss when the revive is turned down; a cleared
+        // field is found by the spawner in its frame, after which nothing else can come (see check).
+        subscriptions_.push_back(
+            notices.subscribe(notice::kBossDied, [this](const std::string&) { outcomeSet(true); }));
+        subscriptions_.push_back(
+            notices.subscribe(notice::kGameLost, [this](const std::string&) { outcomeSet(false); }));
+        if (toThePortalBoss_) {
+            // Whatever level the player chose, the battle is the portal boss's.
+            subscriptions_.push_back(notices.subscribe(notice::kEnterBattle, [](const std::string&) {
+                PlayerDateCenter::getInstance()->saveCurrentSelectLevel(kPortalBossLevel);
+            }));
+        }
     }
 
     int roll(int below) { return std::uniform_int_distribution<int>(0, below - 1)(random_); }
@@ -91,14 +145,11 @@ private:
         return nodes.empty() ? nullptr : nodes[roll(static_cast<int>(nodes.size()))];
     }
 
-    void wait(int steps)
-    {
-        step(steps);
-        played_ += steps;
-    }
-
     void act()
     {
+        if (toThePortalBoss_ && roll(2) == 0 && sendAlliesAtThePortalBoss()) {
+            return;
+        }
         const int dice = roll(1000);
         // A player set on seeing the battle out neither pauses it nor leaves the game.
         const bool stayInBattle = fightsItOut_ && support::find<BattleLayer>();
@@ -138,23 +189,40 @@ private:
         } else if (dice < 930) {
             wheel(anywhere(), static_cast<float>(roll(7) - 3));
         } else if (dice < 942 && stayInBattle) {
-            wait(roll(support::Sandbox::kStepsPerSecond));
-            return;
+            step(roll(support::Sandbox::kStepsPerSecond));
         } else if (dice < 940) {
             application().enterBackground();
             clock().advance(roll(4000));
             application().enterForeground();
         } else if (dice < 942) {
-            launch();
-            battleCoins_.reset();
+            relaunch();
         } else {
-            wait(roll(4 * support::Sandbox::kStepsPerSecond));
-            return;
+            step(roll(4 * support::Sandbox::kStepsPerSecond));
         }
-        played_ += 2;
     }
 
-    /// A control of the battle's HUD or one of its plates, with its box on the screen.
+    /// Calls allies, and places them on the portal boss: they stand in its way, where it must go on casting its skills
+    /// as before. Answers whether there was a tap to make.
+    bool sendAlliesAtThePortalBoss()
+    {
+        const auto* boss = support::find<KilhajaedenBoss>();
+        if (!boss || !boss->isShown()) {
+            return false;
+        }
+        if (UserDate::getInstance()->getCallFriendState()) {
+            tapAt(support::centerOf(*boss));
+            return true;
+        }
+        const Node* icon = support::findPicture("common/skillbtn_0.png");
+        const auto* callFriend = icon ? dynamic_cast<const Button*>(icon->getParent()) : nullptr;
+        if (!callFriend || !callFriend->isEnabled()) {
+            return false;
+        }
+        tapAt(support::centerOf(*callFriend));
+        return true;
+    }
+
+    /// A control of the battle's HUD, one of its plates or a piece of the energy bar, with its box on the screen.
     struct HudBox {
         Node* node;
         Rect box;
@@ -182,6 +250,11 @@ private:
             }
             for (Node* plate : support::findPictures("common/wave_bg.png", hud)) {
                 add(plate, false);
+            }
+            for (EnergyBar* bar : support::findShown<EnergyBar>(hud)) {
+                for (Sprite* piece : support::findShown<Sprite>(bar)) {
+                    add(piece, false);
+                }
             }
         }
         return boxes;
@@ -263,7 +336,12 @@ private:
     /// Each cast of the portal boss starts one of its four skills, never the one it cast last.
     void checkPortalBossCasts()
     {
-        for (KilhajaedenBoss* boss : support::findAll<KilhajaedenBoss>()) {
+        const auto bosses = support::findAll<KilhajaedenBoss>();
+        if (!bosses.empty() && !portalBossMet_) {
+            portalBossMet_ = true;
+            ++portalBossBattles_;
+        }
+        for (KilhajaedenBoss* boss : bosses) {
             const auto* skeleton = support::find<SkeletonAnimation>(boss);
             if (!skeleton) {
                 continue;
@@ -273,16 +351,20 @@ private:
             const std::uint64_t plays = skeleton->getPlayCount() - casts.plays;
             casts.plays = skeleton->getPlayCount();
             if (plays > 1) {
-                // A skill that ends within the step it began in went by unseen.
+                // Of two animations begun in one step, the first went by unseen, and it may have been a skill.
                 casts.last.clear();
             }
             if (plays == 0 || !animation.starts_with("attack")) {
                 continue;
             }
+            ++bossCastsSeen_;
+            if (casts.last.empty() && casts.seen > 0) {
+                ++bossCastsUnpaired_;
+            }
+            ++casts.seen;
             ASSERT_NE(animation, casts.last)
                 << "the portal boss cast the same skill twice running, after " << played_ << " steps";
             casts.last = animation;
-            ++bossCastsSeen_;
         }
     }
 
@@ -304,31 +386,48 @@ private:
             << map.getScaleX() << ", after " << played_ << " steps";
     }
 
+    /// The outcome of the battle on screen has just been set: what is on the field now is all that may be there.
+    void outcomeSet(bool won)
+    {
+        if (result_ || !support::find<BattleLayer>()) {
+            return;
+        }
+        if (won && support::find<KilhajaedenBoss>()) {
+            ++portalBossBeaten_;
+        }
+        result_.emplace();
+        for (Monster* monster : support::findAll<Monster>()) {
+            result_->monsters.insert(monster->weak_from_this());
+        }
+        result_->hp = UserDate::getInstance()->getPlayerHp();
+        result_->at = played_;
+        ++decided_;
+    }
+
     /// Once a battle is won or lost, no monster comes onto the field and the hero loses no hit points.
     void checkNothingChangesAfterTheResult()
     {
         if (!support::find<BattleLayer>()) {
             return;
         }
-        const float hp = UserDate::getInstance()->getPlayerHp();
+        if (!result_ && UserDate::getInstance()->getBattleOverState()) {
+            // The spawner found the field clear in this step; with the waves all out, nothing could come after it.
+            outcomeSet(true);
+        }
         if (!result_) {
-            const bool decided = support::findPicture("common/kill_bg2.png") || support::find<GameWinLayer>() ||
-                                 support::find<GameLosterLayer>();
-            if (decided) {
-                result_.emplace();
-                for (Monster* monster : support::findAll<Monster>()) {
-                    result_->monsters.insert(monster->weak_from_this());
-                }
-                result_->hp = hp;
-                ++decided_;
-            }
+            ASSERT_FALSE(support::findPicture("common/kill_bg2.png") || support::find<GameWinLayer>() ||
+                         support::find<GameLosterLayer>())
+                << "the battle shows its result, but its outcome was never set, after " << played_ << " steps";
             return;
         }
         for (Monster* monster : support::findAll<Monster>()) {
             ASSERT_TRUE(result_->monsters.contains(monster->weak_from_this()))
-                << typeid(*monster).name() << " came onto a decided field, after " << played_ << " steps";
+                << typeid(*monster).name() << " came onto a field decided " << played_ - result_->at
+                << " steps before, after " << played_ << " steps";
         }
-        ASSERT_GE(hp, result_->hp) << "the hero was hurt after the battle's end, after " << played_ << " steps";
+        const float hp = UserDate::getInstance()->getPlayerHp();
+        ASSERT_GE(hp, result_->hp) << "the hero was hurt " << played_ - result_->at
+                                   << " steps after the battle's end, after " << played_ << " steps";
         result_->hp = hp;
     }
 
@@ -339,6 +438,7 @@ private:
         if (battle != battle_.lock().get()) {
             battle_ = battle ? battle->weak_from_this() : std::weak_ptr<Node>();
             result_.reset();
+            portalBossMet_ = false;
             fightsItOut_ = roll(2) == 0;
             battleCoins_ = coins;
             banked_ = false;
@@ -362,6 +462,7 @@ private:
     struct Result {
         std::set<std::weak_ptr<Node>, std::owner_less<>> monsters;
         float hp = 0;
+        int at = 0;
     };
     std::optional<Result> result_;
     bool fightsItOut_ = false;
@@ -370,9 +471,16 @@ private:
     struct Casts {
         std::uint64_t plays = 0;
         std::string last;
+        int seen = 0;
     };
     std::map<std::weak_ptr<Node>, Casts, std::owner_less<>> bossCasts_;
     int bossCastsSeen_ = 0;
+    int bossCastsUnpaired_ = 0;
+    bool portalBossMet_ = false;
+    int portalBossBattles_ = 0;
+    int portalBossBeaten_ = 0;
+    bool toThePortalBoss_ = false;
+    std::vector<platform::NotificationCenter::Subscription> subscriptions_;
     std::optional<int> battleCoins_;
     bool banked_ = false;
     std::set<std::string> screens_;
@@ -388,12 +496,17 @@ unsigned seedOr(unsigned fallback)
 
 TEST_F(RandomPlayer, ANewPlayerCannotBreakTheGame)
 {
-    play(seedOr(1), false);
+    play(seedOr(1), Start::New);
 }
 
 TEST_F(RandomPlayer, APlayerWithEverythingOpenCannotBreakTheGame)
 {
-    play(seedOr(2), true);
+    play(seedOr(2), Start::EverythingOpen);
+}
+
+TEST_F(RandomPlayer, APlayerAtThePortalBossCannotBreakTheGame)
+{
+    play(seedOr(3), Start::AtThePortalBoss);
 }
 
 } // namespace
