@@ -78,6 +78,7 @@ protected:
         toThePortalBoss_ = start == Start::AtThePortalBoss;
         onEachStep([this] {
             ++played_;
+            gameSeconds_ += stage().frameInterval() * stage().timeScale();
             if (!HasFatalFailure()) {
                 check();
             }
@@ -158,6 +159,10 @@ private:
             std::erase_if(buttons, [stayInBattle](const Button* button) {
                 return !button->isEnabled() || (stayInBattle && button->getPicture()->name == "common/pause_btn_0.png");
             });
+            if (toThePortalBoss_) {
+                // The allies are kept for the boss.
+                std::erase(buttons, callFriendButton());
+            }
             if (Button* button = pick(buttons)) {
                 tapAt(support::centerOf(*button));
             }
@@ -201,6 +206,13 @@ private:
         }
     }
 
+    /// The HUD's button that arms the allies' call, if a battle is on screen.
+    static Button* callFriendButton()
+    {
+        Node* icon = support::findPicture("common/skillbtn_0.png");
+        return icon ? dynamic_cast<Button*>(icon->getParent()) : nullptr;
+    }
+
     /// Calls allies, and places them on the portal boss: they stand in its way, where it must go on casting its skills
     /// as before. Answers whether there was a tap to make.
     bool sendAlliesAtThePortalBoss()
@@ -213,8 +225,7 @@ private:
             tapAt(support::centerOf(*boss));
             return true;
         }
-        const Node* icon = support::findPicture("common/skillbtn_0.png");
-        const auto* callFriend = icon ? dynamic_cast<const Button*>(icon->getParent()) : nullptr;
+        const Button* callFriend = callFriendButton();
         if (!callFriend || !callFriend->isEnabled()) {
             return false;
         }
@@ -333,7 +344,8 @@ private:
         checkPortalBossCasts();
     }
 
-    /// Each cast of the portal boss starts one of its four skills, never the one it cast last.
+    /// Each cast of the portal boss starts one of its four skills, never the one it cast last, and no sooner than its
+    /// attack interval after that one: nothing but its own timer makes it cast.
     void checkPortalBossCasts()
     {
         const auto bosses = support::findAll<KilhajaedenBoss>();
@@ -361,10 +373,16 @@ private:
             if (casts.last.empty() && casts.seen > 0) {
                 ++bossCastsUnpaired_;
             }
-            ++casts.seen;
+            const double gap = gameSeconds_ - casts.at;
+            const float interval = boss->unitConf->attackInterval;
+            const bool first = casts.seen++ == 0;
+            casts.at = gameSeconds_;
             ASSERT_NE(animation, casts.last)
                 << "the portal boss cast the same skill twice running, after " << played_ << " steps";
             casts.last = animation;
+            ASSERT_TRUE(first || gap >= interval - stage().frameInterval())
+                << "the portal boss cast " << animation << " " << gap << " s after its cast before, within its attack "
+                << "interval of " << interval << " s, after " << played_ << " steps";
         }
     }
 
@@ -454,6 +472,8 @@ private:
 
     std::mt19937 random_;
     int played_ = 0;
+    /// The game's own time, which runs slow as a battle is won.
+    double gameSeconds_ = 0;
     std::string screen_;
     int screenSince_ = 0;
     std::weak_ptr<Node> battle_;
@@ -472,6 +492,8 @@ private:
         std::uint64_t plays = 0;
         std::string last;
         int seen = 0;
+        /// Of the battle's clock, when it cast last.
+        double at = 0;
     };
     std::map<std::weak_ptr<Node>, Casts, std::owner_less<>> bossCasts_;
     int bossCastsSeen_ = 0;
