@@ -40,7 +40,7 @@ constexpr int kStuckSteps = 15 * kMinutes;
 int stepsToPlay()
 {
     const char* steps = std::getenv("FOUR_TITANS_RANDOM_STEPS");
-    return steps ? std::atoi(steps) : 40 * kMinutes;
+    return steps ? std::atoi(steps) : 120 * kMinutes;
 }
 
 /// How a player comes to the game.
