@@ -116,19 +116,32 @@ private:
     {
         launch();
         battleCoins_.reset();
-        auto& notices = stage().notifications();
         subscriptions_.clear();
-        // A win is decided the moment an elite or a boss dies, and a loss when the revive is turned down; a cleared
-        // field is found by the spawner in its frame, after which nothing else can come (see check).
+        watchTheOutcome();
+        if (toThePortalBoss_) {
+            // Whatever level the player chose, the battle is the portal boss's.
+            subscriptions_.push_back(stage().notifications().subscribe(notice::kEnterBattle, [](const std::string&) {
+                PlayerDateCenter::getInstance()->saveCurrentSelectLevel(kPortalBossLevel);
+            }));
+        }
+    }
+
+    /// The moment at which a battle's outcome is set, as the game shows it: a win is decided as an elite or a boss
+    /// dies and a loss as the revive is turned down, both told at once; a field cleared of its last wave is found by
+    /// the spawner within a step, and nothing can come after it, so the end of that step serves.
+    void watchTheOutcome()
+    {
+        auto& notices = stage().notifications();
         subscriptions_.push_back(
             notices.subscribe(notice::kBossDied, [this](const std::string&) { outcomeSet(true); }));
         subscriptions_.push_back(
             notices.subscribe(notice::kGameLost, [this](const std::string&) { outcomeSet(false); }));
-        if (toThePortalBoss_) {
-            // Whatever level the player chose, the battle is the portal boss's.
-            subscriptions_.push_back(notices.subscribe(notice::kEnterBattle, [](const std::string&) {
-                PlayerDateCenter::getInstance()->saveCurrentSelectLevel(kPortalBossLevel);
-            }));
+    }
+
+    void watchTheOutcomeAfterEachStep()
+    {
+        if (UserDate::getInstance()->getBattleOverState()) {
+            outcomeSet(true);
         }
     }
 
@@ -428,10 +441,7 @@ private:
         if (!support::find<BattleLayer>()) {
             return;
         }
-        if (!result_ && UserDate::getInstance()->getBattleOverState()) {
-            // The spawner found the field clear in this step; with the waves all out, nothing could come after it.
-            outcomeSet(true);
-        }
+        watchTheOutcomeAfterEachStep();
         if (!result_) {
             ASSERT_FALSE(support::findPicture("common/kill_bg2.png") || support::find<GameWinLayer>() ||
                          support::find<GameLosterLayer>())
