@@ -226,8 +226,8 @@ private:
         return icon ? dynamic_cast<Button*>(icon->getParent()) : nullptr;
     }
 
-    /// Calls allies, and places them on the portal boss: they stand in its way, where it must go on casting its skills
-    /// as before. Answers whether there was a tap to make.
+    /// Calls allies and places them on the portal boss, so that they block it: its skills must keep to their own timer
+    /// all the same. Answers whether there was a tap to make.
     bool sendAlliesAtThePortalBoss()
     {
         const auto* boss = support::find<KilhajaedenBoss>();
@@ -284,8 +284,8 @@ private:
         return boxes;
     }
 
-    /// A tap on a control of the HUD or on a plate neither strikes, nor casts, nor spends energy; on a control that
-    /// takes no tap, or on a plate, it changes nothing that is armed.
+    /// A tap on a control of the HUD, a plate or the energy bar neither strikes, nor casts, nor spends energy; on a
+    /// control that takes no tap, a plate or the bar, it changes nothing that is armed.
     void tapAt(Vec2 point)
     {
         const auto* touchLayer = support::find<PlayerTouchLayer>();
