@@ -126,23 +126,11 @@ private:
         }
     }
 
-    /// The moment at which a battle's outcome is set, as the game shows it: a win is decided as an elite or a boss
-    /// dies and a loss as the revive is turned down, both told at once; a field cleared of its last wave is found by
-    /// the spawner within a step, and nothing can come after it, so the end of that step serves.
+    /// The battle tells its outcome at the moment it is decided, before anything that follows from it.
     void watchTheOutcome()
     {
-        auto& notices = stage().notifications();
-        subscriptions_.push_back(
-            notices.subscribe(notice::kBossDied, [this](const std::string&) { outcomeSet(true); }));
-        subscriptions_.push_back(
-            notices.subscribe(notice::kGameLost, [this](const std::string&) { outcomeSet(false); }));
-    }
-
-    void watchTheOutcomeAfterEachStep()
-    {
-        if (UserDate::getInstance()->getBattleOverState()) {
-            outcomeSet(true);
-        }
+        subscriptions_.push_back(stage().notifications().subscribe(
+            notice::kOutcomeDecided, [this](const std::string& outcome) { outcomeSet(outcome == "won"); }));
     }
 
     int roll(int below) { return std::uniform_int_distribution<int>(0, below - 1)(random_); }
@@ -441,7 +429,6 @@ private:
         if (!support::find<BattleLayer>()) {
             return;
         }
-        watchTheOutcomeAfterEachStep();
         if (!result_) {
             ASSERT_FALSE(support::findPicture("common/kill_bg2.png") || support::find<GameWinLayer>() ||
                          support::find<GameLosterLayer>())
