@@ -152,6 +152,9 @@ private:
         if (toThePortalBoss_ && roll(2) == 0 && sendAlliesAtThePortalBoss()) {
             return;
         }
+        if (toThePortalBoss_ && roll(20) == 0 && watchThePortalBossUpClose()) {
+            return;
+        }
         const int dice = roll(1000);
         // A player set on seeing the battle out neither pauses it nor leaves the game.
         const bool stayInBattle = fightsItOut_ && support::find<BattleLayer>();
@@ -205,6 +208,20 @@ private:
         } else {
             step(roll(4 * support::Sandbox::kStepsPerSecond));
         }
+    }
+
+    /// Zooms in on the portal boss and pans about, so that the battle may well be won on a map zoomed in and at an
+    /// edge. Answers whether the boss stood there to watch.
+    bool watchThePortalBossUpClose()
+    {
+        const auto* boss = support::find<KilhajaedenBoss>();
+        if (!boss || !boss->isShown()) {
+            return false;
+        }
+        const float gap = static_cast<float>(40 + roll(60));
+        pinch(support::centerOf(*boss), gap, gap * static_cast<float>(2 + roll(3)), 1 + roll(10));
+        drag(anywhere(), anywhere(), 1 + roll(20));
+        return true;
     }
 
     /// The HUD's button that arms the allies' call, if a battle is on screen.
