@@ -290,7 +290,7 @@ TEST_F(TouchLayerTest, AnUpgradeStoredPastItsHighestLevelWorksAtItsHighest)
     }
     start();
     EXPECT_EQ(touchLayer->getEnergy(), 1300);
-    EXPECT_EQ(support::find<EnergyBar>()->getLitCount(), 13) << "a lamp for each hundred";
+    EXPECT_EQ(litLamps(), 13) << "a lamp for each hundred";
     tapCost(kEmptyGround);
     const float before = touchLayer->getEnergy();
     step();
