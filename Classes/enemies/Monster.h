@@ -6,7 +6,6 @@
 #include "platform/scene/Action.h"
 #include "services/MonsterConf.h"
 
-#include <functional>
 #include <memory>
 #include <string>
 
