@@ -13,6 +13,7 @@
 #include "interface/WarningTip.h"
 #include "platform/scene/Stage.h"
 #include "platform/tilemap/TileMap.h"
+#include "services/BattleOutcome.h"
 #include "services/Depths.h"
 #include "services/GameData.h"
 #include "services/Ids.h"
@@ -139,6 +140,35 @@ void MonsterContainer::destroy()
     registry.xuliPercentage = charge;
 }
 
+Monster* MonsterContainer::spawn(Node& parent, std::shared_ptr<Monster> monster,
+                                 const std::function<void(Monster&)>& prepare)
+{
+    if (battleDecided() || !monster) {
+        return nullptr;
+    }
+    Monster* added = parent.addChild(std::move(monster));
+    if (prepare) {
+        prepare(*added);
+    }
+    addMonster(added);
+    return added;
+}
+
+void MonsterContainer::FiledMonsters::add(Monster* monster)
+{
+    order_.push_back(monster);
+    index_.insert(monster);
+}
+
+bool MonsterContainer::FiledMonsters::remove(const Monster* monster)
+{
+    if (!eraseFirst(order_, monster)) {
+        return false;
+    }
+    index_.erase(index_.find(monster));
+    return true;
+}
+
 void MonsterContainer::addMonster(Monster* monster)
 {
     if (!monster) {
@@ -150,9 +180,7 @@ void MonsterContainer::addMonster(Monster* monster)
     } else if (isEliteOrBossType(type)) {
         bossMonsters.push_back(monster);
     }
-    allMonsters.push_back(monster);
-    filedMonsters.insert(monster);
-    ++monsterCount;
+    allMonsters.add(monster);
 }
 
 bool MonsterContainer::removeMonster(Monster* monster)
@@ -166,14 +194,13 @@ bool MonsterContainer::removeMonster(Monster* monster)
     } else if (isEliteOrBossType(type)) {
         eraseFirst(bossMonsters, monster);
     }
-    const bool filed = eraseFirst(allMonsters, monster);
-    if (filed) {
-        filedMonsters.erase(filedMonsters.find(monster));
-        --monsterCount;
-    }
+    const bool filed = allMonsters.remove(monster);
     if (isEliteOrBossType(type)) {
         allMonsterDie();
         notify(notice::kBossDied);
+    }
+    if (filed && allMonsters.size() == 0) {
+        notify(notice::kFieldCleared);
     }
     return filed;
 }
@@ -189,7 +216,7 @@ void MonsterContainer::allMonsterDie()
 
 bool MonsterContainer::hasMonster(const Monster* monster) const
 {
-    return filedMonsters.contains(monster);
+    return allMonsters.contains(monster);
 }
 
 std::vector<Monster*> MonsterContainer::getMonsterVecByType(int type) const
@@ -208,7 +235,7 @@ std::vector<Monster*> MonsterContainer::getTransferMonsterVec()
     const int drawn = std::rand() % kTransferDraw + 1;
     const int wanted = drawn + 1;
     transferMonsters.clear();
-    for (Monster* monster : allMonsters) {
+    for (Monster* monster : allMonsters.list()) {
         if (static_cast<int>(transferMonsters.size()) == wanted) {
             break;
         }
