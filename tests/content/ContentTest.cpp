@@ -761,6 +761,40 @@ TEST_F(ContentTest, TheNumbersThatFlyOffMonstersAreLightInsideADarkOutlineAndSta
     }
 }
 
+TEST_F(ContentTest, APictureThatTheGameMovesByItsMiddleIsDrawnAroundIt)
+{
+    // The stamina bolt flies from the stamina plate's painted bolt to the middle of the screen.
+    struct Framed {
+        const char* sheet;
+        const char* frame;
+    };
+    constexpr Framed kCentred[] = {{"worldmap/worldmap.plist", "tili_0.png"}};
+    constexpr float kSlack = 2;
+    for (const Framed& framed : kCentred) {
+        const PropertyList sheet = PropertyList::parse(stage().files().require(framed.sheet));
+        const PropertyList& box = sheet.at("frames").at(framed.frame);
+        const std::string folder = std::string(framed.sheet).substr(0, std::string(framed.sheet).rfind('/') + 1);
+        const Image image = Image::decode(stage().files().require(folder + sheet.at("texture").text()));
+        const int left = box.at("x").integer();
+        const int top = box.at("y").integer();
+        const int width = box.at("width").integer();
+        const int height = box.at("height").integer();
+        int inkLeft = width;
+        int inkRight = -1;
+        for (int y = top; y < top + height; ++y) {
+            for (int x = left; x < left + width; ++x) {
+                if (image.at(x, y)[3] >= 128) {
+                    inkLeft = std::min(inkLeft, x - left);
+                    inkRight = std::max(inkRight, x - left);
+                }
+            }
+        }
+        ASSERT_GE(inkRight, inkLeft) << framed.frame << " is empty";
+        EXPECT_NEAR((inkLeft + inkRight + 1) / 2.0f, width / 2.0f, kSlack)
+            << framed.frame << ": its ink spans x " << inkLeft << " to " << inkRight << " of " << width;
+    }
+}
+
 TEST_F(ContentTest, ABurningMonstersFlamesLeaveItsTrunkAndHeadInSight)
 {
     // The flames are centred on the monster's feet. Above them stand its trunk and head, and from them its damage
