@@ -44,8 +44,9 @@ constexpr std::array kHud{
     std::pair{"the power button", Rect{kWidth - 140, 285, 140, 135}},
 };
 
-/// Where the hand of the first battle's tap hint points.
+/// Where the hand of the first battle's tap hint points, and when the hint comes.
 constexpr Vec2 kTapHintHand{300, 500};
+constexpr float kTapHintSeconds = 3;
 
 /// The groups that the battle reads from every map, even when they stay empty.
 constexpr std::array kExpectedGroups{
@@ -445,6 +446,12 @@ void checkCampaign()
         Slips(table.file).check(fresh.size() <= 1, format("%zu new kinds at once", fresh.size()));
         if (level == 1) {
             Slips(table.file).check(kinds.size() == 1, "the first level should send one kind of monster");
+            // Its card pauses the battle, so the tap hint, which comes later, waits for the card to close.
+            for (const Mode& mode : kModes) {
+                const auto spawns = queue(table.wave(1), mode);
+                const bool first = std::ranges::any_of(spawns, [](const Spawn& spawn) { return spawn.time < kTapHintSeconds; });
+                Slips(table.file).check(first, format("in mode %d the first monster comes after the tap hint", mode.id));
+            }
         }
         met.insert(kinds.begin(), kinds.end());
 
