@@ -96,6 +96,16 @@ constexpr Rect bodyOn(Vec2 point)
     return {point.x - 28, point.y - 9, 56, 66};
 }
 
+/// The hero with his hit-point bar, and a monster with its bar, as they are drawn standing at a point.
+constexpr Rect heroOn(Vec2 point)
+{
+    return {point.x - 50, point.y - 40, 105, 110};
+}
+constexpr Rect drawnMonsterOn(Vec2 point)
+{
+    return {point.x - 45, point.y - 10, 90, 110};
+}
+
 /// In the editor's terms, y down.
 std::string describe(Vec2 point)
 {
@@ -275,9 +285,15 @@ void checkMaps()
             }
         };
         clear(map.hero(), "the hero");
+        // Where monsters stop, a crowd of them still leaves the hero and his bar in sight.
+        const auto beside = [&](Vec2 point, const std::string& what) {
+            slips.check(!drawnMonsterOn(point).intersects(heroOn(map.hero())),
+                        "a monster at " + what + " " + describe(point) + " covers the hero");
+        };
         for (const char* group : {"danLeft", "danRight"}) {
             for (const MapObject& spot : map.group(group)) {
                 clear(spot.position, group);
+                beside(spot.position, group);
             }
         }
         for (const char* group : kUnitGroups) {
@@ -300,6 +316,7 @@ void checkMaps()
                             start.y == kHeight,
                         name + " starts on the screen at " + describe(start));
             slips.check(distance(points.back().position, map.hero()) <= 160, name + " ends far from the hero");
+            beside(points.back().position, "the end of " + name);
             for (auto point = points.end() - 5; point != points.end(); ++point) {
                 slips.check(screen.contains(point->position),
                             name + " ends off the screen at " + describe(point->position));
