@@ -186,7 +186,7 @@ struct WaveTable {
 WaveTable readWaves(int level)
 {
     WaveTable table{format("config/MonsterRefreshConfig_%d.csv", level), {}, {}};
-    CsvRow::forEach(table.file.c_str(), CsvRow::Need::Essential,
+    CsvRow::forEach(table.file.c_str(), MonsterRefreshConf::kColumnsRead,
                     [&](const CsvRow& row) { table.waveOrder.push_back(row.integer(0)); });
     table.rows.loadFromFile(table.file.c_str());
     return table;
@@ -195,9 +195,14 @@ WaveTable readWaves(int level)
 template <class Row>
 std::map<int, Row> readTable(const char* file)
 {
+    constexpr unsigned needed = [] {
+        if constexpr (requires { Row::kColumnsRead; }) {
+            return Row::kColumnsRead;
+        }
+        return 0u;
+    }();
     std::map<int, Row> rows;
-    CsvRow::forEach(file, CsvRow::Need::Essential,
-                    [&](const CsvRow& row) { rows.try_emplace(row.integer(0), Row::read(row)); });
+    CsvRow::forEach(file, needed, [&](const CsvRow& row) { rows.try_emplace(row.integer(0), Row::read(row)); });
     return rows;
 }
 
