@@ -471,8 +471,10 @@ void checkCampaign()
             // Its card pauses the battle, so the tap hint, which comes later, waits for the card to close.
             for (const Mode& mode : kModes) {
                 const auto spawns = queue(table.wave(1), mode);
-                const bool first = std::ranges::any_of(spawns, [](const Spawn& spawn) { return spawn.time < kTapHintSeconds; });
-                Slips(table.file).check(first, format("in mode %d the first monster comes after the tap hint", mode.id));
+                const bool first =
+                    std::ranges::any_of(spawns, [](const Spawn& spawn) { return spawn.time < kTapHintSeconds; });
+                Slips(table.file)
+                    .check(first, format("in mode %d the first monster comes after the tap hint", mode.id));
             }
         }
         met.insert(kinds.begin(), kinds.end());
