@@ -23,6 +23,7 @@
 #include "services/PlayerDateCenter.h"
 #include "services/ResourceManager.h"
 #include "services/Singleton.h"
+#include "tests/support/SkillTable.h"
 #include "tests/support/StageTest.h"
 
 #include <cmath>
@@ -144,6 +145,7 @@ TEST_F(MapUnitTest, EveryTappableKindSleepsRegrowsAndIsArmedOnlyInStandby)
 
 TEST_F(MapUnitTest, AnUpgradeBeyondTheRegrowthTimeRegrowsAtOnce)
 {
+    writeAsset("config/skillinfo.xml", support::skillTable({{SKILL_GUANSHI, 12}}));
     PlayerDateCenter::getInstance()->saveSkillPurchaseById(SKILL_GUANSHI, 12);
     Guanshi* stone = place<Guanshi>({300, 300});
     EXPECT_NEAR(secondsUntil(*stone, SACTION_GROW), animationSeconds(*stone, "sleep"), 2 * kStepSeconds);

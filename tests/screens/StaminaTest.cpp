@@ -71,12 +71,17 @@ TEST_F(StaminaTest, TheMapGrantsWhatGrewWhileTheGameWasClosedAndNeverTheSameTime
     }
 }
 
-TEST_F(StaminaTest, AFirstStartFillsStaminaUp)
+TEST_F(StaminaTest, AFirstStartAndARefillTimeAsOldAsCanBeFillStaminaUp)
 {
-    openMap();
-    EXPECT_EQ(progress().getTiliCount(), stamina::STAMINA_MAX);
-    EXPECT_TRUE(findText("5/5"));
-    EXPECT_FALSE(countdown()->isShown());
+    for (const char* refilledAt : {"0", "-9223372036854775808"}) {
+        progress().saveTiliCount(0);
+        store().setString("SystemTime:", refilledAt);
+        openMap();
+        EXPECT_EQ(progress().getTiliCount(), stamina::STAMINA_MAX) << refilledAt;
+        EXPECT_TRUE(findText("5/5")) << refilledAt;
+        EXPECT_FALSE(countdown()->isShown()) << refilledAt;
+        EXPECT_LE(now() - progress().getSystemTime(), stamina::STAMINA_REFILL_SECONDS) << refilledAt;
+    }
 }
 
 TEST_F(StaminaTest, TheCountdownGrantsAPointWhenItRunsOutAndStopsGrantingAtTheTop)
