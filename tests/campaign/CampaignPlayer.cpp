@@ -350,7 +350,7 @@ bool CampaignPlayer::fightStep()
     }
     std::vector<Monster*> monsters;
     for (Monster* monster : findShown<Monster>(tileMap())) {
-        if (monster->getCurrentHp() > 0 && monster->getSkeleton() && monster->getSkeleton()->getOpacity() > 80 &&
+        if (monster->getCurrentHp() > 0 && support::find<SkeletonAnimation>(monster)->getOpacity() > 80 &&
             !underHud(middleOf(*monster))) {
             monsters.push_back(monster);
         }
@@ -459,8 +459,7 @@ bool CampaignPlayer::useSkills(const std::vector<Monster*>& monsters)
         return std::ranges::count_if(monsters,
                                      [&](const Monster* m) { return distance(middleOf(*m), middleOf(*centre)) < 160; });
     };
-    const bool boss =
-        std::ranges::any_of(monsters, [](const Monster* m) { return isEliteOrBossId(m->getMonsterId()); });
+    const bool boss = std::ranges::any_of(monsters, [](const Monster* m) { return m->isEliteOrBoss(); });
     if (crowded(monsters.front()) >= 4 || (boss && near(250) > 0)) {
         if (Button* lightning = ready(BattleUILayer::LIGHTNING)) {
             act(support::centerOf(*lightning));

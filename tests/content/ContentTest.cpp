@@ -1,6 +1,7 @@
 // The campaign's maps, waves, tables and texts, held against the rules that the battle and the screens count on.
 // Every slip is reported with the file that holds it.
 
+#include "enemies/MonsterBase.h"
 #include "platform/core/Format.h"
 #include "platform/core/PropertyList.h"
 #include "platform/draw/Image.h"
@@ -206,6 +207,14 @@ std::map<int, Row> readTable(const char* file)
     return rows;
 }
 
+/// As the game asks it, by the monster's kind in its row.
+bool isEliteOrBoss(int monsterId)
+{
+    const auto monsters = readTable<MonsterUnitConf>(MonsterConf::kPath);
+    const auto found = monsters.find(monsterId);
+    return found != monsters.end() && isEliteOrBossType(found->second.type);
+}
+
 /// One spawn of a wave as the spawner queues it.
 struct Spawn {
     const MonsterRefreshUintConf* row;
@@ -217,7 +226,7 @@ std::vector<Spawn> queue(const std::vector<const MonsterRefreshUintConf*>& rows,
     std::vector<Spawn> spawns;
     for (const MonsterRefreshUintConf* row : rows) {
         int count = std::max(1, int(float(row->count) * mode.countFactor));
-        if (isEliteOrBossId(row->monsterId)) {
+        if (isEliteOrBoss(row->monsterId)) {
             count = 1;
         }
         for (int i = 0; i < count; ++i) {
@@ -387,9 +396,9 @@ void checkWaves()
             slips.check(row.pathMode >= 1 && row.pathMode <= 3, where + "no such path mode");
             slips.check(row.moveType >= 1 && row.moveType <= 3, where + "no such move type");
             slips.check(row.firstPathId <= row.lastPathId, where + "the path range runs backwards");
-            slips.check(row.spawnInterval > 0.5f || isEliteOrBossId(row.monsterId),
+            slips.check(row.spawnInterval > 0.5f || isEliteOrBoss(row.monsterId),
                         where + "an interval of 0.5 or less comes all at once in hell");
-            if (!isEliteOrBossId(row.monsterId)) {
+            if (!isEliteOrBoss(row.monsterId)) {
                 // Its wave tips show every path of the range.
                 slips.check(row.lastPathId < map.pathCount(), where + format("warns of path%d", row.lastPathId));
             }
@@ -412,7 +421,7 @@ void checkWaves()
 
         std::vector<int> bosses;
         table.forEachRow([&](const MonsterRefreshUintConf& row) {
-            if (isEliteOrBossId(row.monsterId)) {
+            if (isEliteOrBoss(row.monsterId)) {
                 bosses.push_back(row.monsterId);
                 slips.check(row.wave == table.waveCount(), "an elite or boss comes before the last wave");
             }
@@ -454,7 +463,7 @@ void checkCampaign()
             pathModes.insert(row.pathMode);
             moveTypes.insert(row.moveType);
             strengthened = strengthened || row.strengthened;
-            if (isEliteOrBossId(row.monsterId)) {
+            if (isEliteOrBoss(row.monsterId)) {
                 eliteLevels.try_emplace(row.monsterId, level);
                 Slips(table.file)
                     .check(eliteLevels[row.monsterId] == level,

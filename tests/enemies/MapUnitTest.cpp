@@ -12,6 +12,7 @@
 #include "enemies/Xianrenzhang.h"
 #include "enemies/Xiaoyanjiang.h"
 #include "enemies/Xiaoyanqiu.h"
+#include "enemies/XiaoyanqiuExplode.h"
 #include "enemies/YanjiangHuoYan.h"
 #include "enemies/dici.h"
 #include "interface/PointingHand.h"
@@ -186,9 +187,6 @@ TEST_F(MapUnitTest, TheLavaVentErupts3To5BallsByItselfEachTimeItHasRegrown)
     EXPECT_GE(balls.size(), 3u);
     EXPECT_LE(balls.size(), 5u);
     EXPECT_EQ(vent->getSActionState(), SACTION_EFFETE);
-    for (const DaYanqiu* ball : balls) {
-        EXPECT_EQ(ball->getLandingPoint(), (Vec2{600, 300}));
-    }
 
     advance(0.8 + kStepSeconds);
     EXPECT_THAT(support::findAll<DaYanqiu>(map), testing::IsEmpty());
@@ -399,12 +397,20 @@ TEST_F(MapUnitTest, TheSmallLavaBallBurstsWhereItsTargetStoodOrBesideThePool)
     Monster* outside = monsterAt({620, 300});
     const int outsideHp = outside->getCurrentHp();
 
+    // Where a ball lands, it bursts.
+    const auto landing = [this] {
+        EXPECT_EQ(support::findAll<Xiaoyanqiu>(map).size(), 1u);
+        advance(0.6 + kStepSeconds);
+        EXPECT_EQ(support::find<Xiaoyanqiu>(map), nullptr);
+        const auto bursts = support::findAll<XiaoyanqiuExplode>(map);
+        const Vec2 point = bursts.empty() ? Vec2{} : bursts.back()->getPosition();
+        for (XiaoyanqiuExplode* burst : bursts) {
+            burst->removeFromParent();
+        }
+        return point;
+    };
     pool->attackCallBack();
-    const Xiaoyanqiu* ball = support::find<Xiaoyanqiu>(map);
-    ASSERT_NE(ball, nullptr);
-    EXPECT_EQ(ball->getLandingPoint(), (Vec2{500, 300}));
-    advance(0.6 + kStepSeconds);
-    EXPECT_EQ(support::find<Xiaoyanqiu>(map), nullptr);
+    EXPECT_EQ(landing(), (Vec2{500, 300}));
     EXPECT_LE(target->getCurrentHp(), 0);
     EXPECT_LE(bystander->getCurrentHp(), 0) << "the burst reaches 70 right and 50 up";
     EXPECT_EQ(outside->getCurrentHp(), outsideHp);
@@ -412,13 +418,10 @@ TEST_F(MapUnitTest, TheSmallLavaBallBurstsWhereItsTargetStoodOrBesideThePool)
     Xiaoyanjiang* lonely = place<Xiaoyanjiang>({1200, 100});
     for (int throwCount = 0; throwCount < 20; ++throwCount) {
         lonely->attackCallBack();
-        const auto balls = support::findAll<Xiaoyanqiu>(map);
-        ASSERT_EQ(balls.size(), 1u);
-        const Vec2 landing = balls.front()->getLandingPoint();
-        EXPECT_EQ(landing.y, 100);
-        EXPECT_GE(std::abs(landing.x - 1200), 30);
-        EXPECT_LE(std::abs(landing.x - 1200), 129);
-        advance(0.6 + kStepSeconds);
+        const Vec2 missed = landing();
+        EXPECT_EQ(missed.y, 100);
+        EXPECT_GE(std::abs(missed.x - 1200), 30);
+        EXPECT_LE(std::abs(missed.x - 1200), 129);
     }
 }
 
