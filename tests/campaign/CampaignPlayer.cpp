@@ -24,12 +24,12 @@
 #include "screens/MapSelectScene.h"
 #include "screens/MinMapSelectLayer.h"
 #include "screens/SkillUpLayer.h"
-#include "screens/Stamina.h"
 #include "screens/StoryLayer.h"
 #include "screens/TaiTaiUpLayer.h"
 #include "services/GameData.h"
 #include "services/Ids.h"
 #include "services/PlayerDateCenter.h"
+#include "services/Stamina.h"
 #include "services/UserDate.h"
 
 #include <algorithm>
