@@ -10,6 +10,9 @@
 #include "platform/store/Store.h"
 #include "platform/store/StoreLock.h"
 
+#include <pwd.h>
+#include <unistd.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -43,13 +46,22 @@ void showIcon(SdlDisplay& display, const Files& files)
 }
 constexpr auto kAlreadyRunning = "四方泰坦已经在运行。\nFour Titans is already running.";
 
+/// The account's home when the environment names none, so that the store does not follow the working folder.
+std::filesystem::path home()
+{
+    if (const char* home = std::getenv("HOME"); home && home[0] == '/') {
+        return home;
+    }
+    const passwd* account = getpwuid(getuid());
+    return account && account->pw_dir ? account->pw_dir : "/";
+}
+
 std::filesystem::path dataHome()
 {
     if (const char* data = std::getenv("XDG_DATA_HOME"); data && data[0] == '/') {
         return data;
     }
-    const char* home = std::getenv("HOME");
-    return std::filesystem::path(home ? home : ".") / ".local/share";
+    return home() / ".local/share";
 }
 
 void play(const std::string& storePath)
