@@ -2,6 +2,7 @@
 
 #include "battle/MapPath.h"
 #include "platform/core/Format.h"
+#include "platform/core/Log.h"
 #include "platform/scene/Stage.h"
 #include "platform/tilemap/TileMap.h"
 #include "services/NodeFactory.h"
@@ -52,13 +53,14 @@ std::string BattleMap::mapFile(int level)
 
 void BattleMap::extralInit()
 {
-    auto map = TileMap::create(mapFile(PlayerDateCenter::getInstance()->getCurrentSelectLevel()));
+    const std::string file = mapFile(PlayerDateCenter::getInstance()->getCurrentSelectLevel());
+    auto map = TileMap::create(file);
     map->setAnchor({0.5f, 0.5f});
     tiledMap = addChild(std::move(map), visibleSize().center(), 0);
 
     MapPath::destory();
     loadPaths();
-    loadPoints();
+    loadPoints(file);
 }
 
 Vec2 BattleMap::objectPos(const MapObject& object)
@@ -78,10 +80,14 @@ void BattleMap::loadPaths() const
     }
 }
 
-void BattleMap::loadPoints()
+void BattleMap::loadPoints(const std::string& file)
 {
     MapPath* store = MapPath::getInstance();
-    for (const Vec2 point : pointsOf(*tiledMap, "PlayerPos")) {
+    const PointList heroSpots = pointsOf(*tiledMap, "PlayerPos");
+    if (heroSpots.empty()) {
+        log::warning(format("%s has no PlayerPos: the hero stands at (0, 0)", file.c_str()));
+    }
+    for (const Vec2 point : heroSpots) {
         playerPos = point;
     }
     for (const Vec2 point : pointsOf(*tiledMap, "danLeft")) {

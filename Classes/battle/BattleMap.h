@@ -20,7 +20,7 @@ public:
 
     platform::TileMap* getTiledMap() const { return tiledMap; }
 
-    /// Where the hero stands; (0, 0) on a map that does not say.
+    /// Where the hero stands; (0, 0) on a map that does not say, after a line in the log.
     platform::Vec2 getPlayerPos() const { return playerPos; }
 
     /// Where the map puts an object, in whole units.
@@ -28,7 +28,7 @@ public:
 
 private:
     void loadPaths() const;
-    void loadPoints();
+    void loadPoints(const std::string& file);
 
     platform::TileMap* tiledMap = nullptr;
     platform::Vec2 playerPos;

@@ -91,7 +91,7 @@ const PointList* MapPath::pathServing(int id) const
 
 PointList MapPath::getPathById(int id) const
 {
-    if (id != PORTAL_PATH_ID && (id < 0 || id >= std::ssize(paths))) {
+    if (!isPathOnMap(id)) {
         log::warning("getPathById miss!");
     }
     const PointList* path = pathServing(id);
@@ -102,6 +102,11 @@ bool MapPath::hasPath(int id) const
 {
     const PointList* path = pathServing(id);
     return path && !path->empty();
+}
+
+bool MapPath::isPathOnMap(int id) const
+{
+    return id == PORTAL_PATH_ID || (id >= 0 && id < std::ssize(paths));
 }
 
 PointList MapPath::getTransferPathByRandom()

@@ -31,6 +31,10 @@ public:
 
     /// Whether the path that serves the id has points to walk.
     bool hasPath(int id) const;
+
+    /// Whether the id is one of the map's own paths, or stands for the portal path.
+    bool isPathOnMap(int id) const;
+
     PointList getTransferPathByRandom();
 
     /// The next point of the side's final approach, in turn, shared by every monster.

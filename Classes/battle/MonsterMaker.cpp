@@ -31,12 +31,15 @@
 #include "platform/tilemap/TileMap.h"
 #include "services/Depths.h"
 #include "services/GameData.h"
+#include "services/MonsterConf.h"
+#include "services/MonsterRefreshConf.h"
 #include "services/NodeFactory.h"
 #include "services/Notifications.h"
 #include "services/PlayerDateCenter.h"
 #include "services/SoundManager.h"
 #include "services/UserDate.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <functional>
 
@@ -87,6 +90,14 @@ ModeFactors modeFactors(int mode)
 bool isBossClass(const MonsterUnitConf& conf)
 {
     return conf.type > MTYPE_POISON;
+}
+
+/// What became of a spawn's path, by the wave's table.
+void tellPath(const MonsterUnitConf& monster, int pathId, const std::string& what)
+{
+    log::warning(format("%s, wave %d: monster %d is sent on path %d, which %s",
+                        MonsterRefreshConf::selectedPath().c_str(), GameData::getInstance()->getWaveIndex(), monster.id,
+                        pathId, what.c_str()));
 }
 
 /// The depth of a unit standing at the point: lower on the screen is in front.
@@ -188,7 +199,8 @@ void MonsterMaker::createMonster(const MonsterRefreshUintConf& row)
 {
     const MonsterUnitConf* conf = GameData::getInstance()->getMonsterUnitConfById(row.monsterId);
     if (!conf) {
-        log::warning(format("wave %d calls for monster %d, which has no configuration", row.wave, row.monsterId));
+        log::warning(format("%s, wave %d: monster %d has no row in %s; it is left out",
+                            MonsterRefreshConf::selectedPath().c_str(), row.wave, row.monsterId, MonsterConf::kPath));
         return;
     }
     const ModeFactors factors = modeFactors(GameData::getInstance()->getGameMode());
@@ -247,15 +259,18 @@ void MonsterMaker::createMonsterByInfoVec()
     batchCounter = 0;
     // The new-monster card pauses the battle, so it waits until this frame's monsters are all out.
     std::vector<int> newMonsterIds;
-    for (std::size_t i = 0; i < pending.size();) {
-        const Monsterinfo info = pending[i];
+    // What waits closes up behind the spawns in one pass, so that a crowd due at once costs no more than its spawns.
+    auto kept = pending.begin();
+    auto entry = pending.begin();
+    for (; entry != pending.end(); ++entry) {
+        const Monsterinfo info = *entry;
         if (!(spawnClock > info.spawnTime)) {
-            ++i;
+            *kept++ = info;
             continue;
         }
-        pending.erase(pending.begin() + static_cast<std::ptrdiff_t>(i));
         if (isBossClass(*info.monsterConf)) {
             createInStage(info);
+            ++entry;
             break;
         }
         if (!createMonsterByInfo(info)) {
@@ -267,6 +282,7 @@ void MonsterMaker::createMonsterByInfoVec()
             newMonsterIds.push_back(id);
         }
     }
+    pending.erase(std::move(entry, pending.end(), kept), pending.end());
     for (const int id : newMonsterIds) {
         notify(notice::kNewMonster, format("%d", id));
     }
@@ -288,12 +304,20 @@ int MonsterMaker::getPathIdByInfo(const Monsterinfo& info)
     return pathId;
 }
 
-/// Null, after a line in the log, when the path chosen has nothing to walk.
+/// A number that the map lacks walks path 0, as the path store answers it; null when the path has nothing to walk.
+/// Either is told in the log.
 std::optional<int> MonsterMaker::choosePath(const Monsterinfo& info)
 {
-    const int pathId = getPathIdByInfo(info);
-    if (!MapPath::getInstance()->hasPath(pathId)) {
-        log::warning(format("monster %d has no path %d to walk", info.monsterConf->id, pathId));
+    const int chosen = getPathIdByInfo(info);
+    const MapPath* store = MapPath::getInstance();
+    const std::string map = BattleMap::mapFile(PlayerDateCenter::getInstance()->getCurrentSelectLevel());
+    int pathId = chosen;
+    if (!store->isPathOnMap(chosen)) {
+        tellPath(*info.monsterConf, chosen, map + " lacks; it walks path 0");
+        pathId = 0;
+    }
+    if (!store->hasPath(pathId)) {
+        tellPath(*info.monsterConf, pathId, "has no points on " + map + "; it is left out");
         return std::nullopt;
     }
     return pathId;

@@ -65,14 +65,15 @@ constexpr float kFadeOutSeconds = 2;
 constexpr float kNumberRiseSeconds = 0.8f;
 constexpr float kNumberRiseUnits = 80;
 constexpr float kNumberFadeSeconds = 0.35f;
-// A number yields to a newer one that starts over it: it dims in the same frame and is gone soon after, so that a
-// crowd reads one number at a spot.
+// A number yields to a newer one that starts over it: it drops to a small size at once and shrinks away, whole and
+// unfaded, so that a crowd reads one number at a spot and the leaving one never looks buried under the bars round it.
 constexpr float kNumberYieldSeconds = 0.1f;
-constexpr std::uint8_t kNumberYieldOpacity = 64;
+constexpr float kNumberYieldShrink = 0.6f;
 // A number's outline reaches a little past its box.
 constexpr float kNumberMarginUnits = 3;
 constexpr int kNumberFadeTag = 102;
 constexpr std::string_view kNumberName = "number";
+constexpr std::string_view kLeavingNumberName = "leaving number";
 constexpr Size kDigitCell{14, 20};
 constexpr Vec2 kSignOffset{-5, 10};
 constexpr float kCriticalNumberScale = 1.6f;
@@ -153,8 +154,9 @@ void yieldNumbersUnder(const Node& number)
         if (box.x - kNumberMarginUnits < other.maxX() && other.x < box.maxX() + kNumberMarginUnits &&
             box.y - kNumberMarginUnits < other.maxY() && other.y < box.maxY() + kNumberMarginUnits) {
             child->stopAction(kNumberFadeTag);
-            child->setOpacity(std::min(child->getOpacity(), kNumberYieldOpacity));
-            child->run(act::fadeOut(kNumberYieldSeconds), kNumberFadeTag);
+            child->setName(kLeavingNumberName);
+            child->setScale(child->getScaleX() * kNumberYieldShrink);
+            child->run(act::sequence(act::scaleTo(kNumberYieldSeconds, 0), act::removeSelf()), kNumberFadeTag);
         }
     }
 }

@@ -5,24 +5,29 @@
 #include "services/GCCsvHelper.h"
 #include "services/Numbers.h"
 
-bool CsvRow::forEach(const char* path, Need need, const std::function<void(const CsvRow&)>& visit)
+bool CsvRow::forEach(const char* path, unsigned neededColumns, const std::function<void(const CsvRow&)>& visit)
 {
     GCCsvHelper table;
     if (!table.openAndResolveFile(path)) {
         return false;
     }
-    const unsigned width = table.getRowLength() > 0 ? table.getFieldCount(0) : 0;
     for (unsigned row = 1; row < table.getRowLength(); ++row) {
         if (table.isBlankRow(row)) {
             continue;
         }
-        if (need == Need::Essential && table.getFieldCount(row) < width) {
-            platform::log::fatal(platform::format("%s, line %u: %u fields where the header has %u", path,
-                                                  table.getLineNumber(row), table.getFieldCount(row), width));
+        const CsvRow visited(path, table, row);
+        if (table.getFieldCount(row) < neededColumns) {
+            platform::log::fatal(platform::format("%s: %u fields where the game reads %u", visited.where().c_str(),
+                                                  table.getFieldCount(row), neededColumns));
         }
-        visit(CsvRow(table, row));
+        visit(visited);
     }
     return true;
+}
+
+std::string CsvRow::where() const
+{
+    return platform::format("%s, line %u", path_, table_.getLineNumber(row_));
 }
 
 int CsvRow::integer(unsigned column) const

@@ -8,12 +8,13 @@ class GCCsvHelper;
 /// One row of a configuration table, with the conversions of its cells. A missing cell reads as 0 or as no text.
 class CsvRow {
 public:
-    /// Whether the game can go on without the table's rows.
-    enum class Need { Optional, Essential };
+    /// Visits every row under the header that is not blank. False if the file cannot be read. A row with fewer than
+    /// `neededColumns` fields ends the game, naming the file and the line: the game reads those columns, and their
+    /// missing cells would read 0. A row may end before the columns past them, which then read 0 or as no text.
+    static bool forEach(const char* path, unsigned neededColumns, const std::function<void(const CsvRow&)>& visit);
 
-    /// Visits every row under the header that is not blank. False if the file cannot be read. In an essential table
-    /// a row with fewer fields than the header ends the game, naming the file and the line: its cells would read 0.
-    static bool forEach(const char* path, Need need, const std::function<void(const CsvRow&)>& visit);
+    /// The file and the line of the row, to begin a message with.
+    std::string where() const;
 
     int integer(unsigned column) const;
     float real(unsigned column) const;
@@ -23,8 +24,9 @@ public:
     std::string text(unsigned column, std::size_t width) const;
 
 private:
-    CsvRow(const GCCsvHelper& table, unsigned row) : table_(table), row_(row) {}
+    CsvRow(const char* path, const GCCsvHelper& table, unsigned row) : path_(path), table_(table), row_(row) {}
 
+    const char* path_;
     const GCCsvHelper& table_;
     unsigned row_;
 };

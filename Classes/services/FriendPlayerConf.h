@@ -14,6 +14,9 @@ struct FriendPlayerUintConf {
     float hp = 0;
     float attack = 0;
 
+    /// Up to the lifetime, the last.
+    static constexpr unsigned kColumnsRead = 7;
+
     static FriendPlayerUintConf read(const CsvRow& row)
     {
         return {
@@ -29,7 +32,7 @@ struct FriendPlayerUintConf {
 };
 
 /// The allies, by id.
-class FriendPlayerConf : public KeyedTable<FriendPlayerUintConf, CsvRow::Need::Essential> {
+class FriendPlayerConf : public KeyedTable<FriendPlayerUintConf, FriendPlayerUintConf::kColumnsRead> {
 public:
     static constexpr auto kPath = "config/friendPlayerConfg.csv";
 

@@ -24,33 +24,15 @@ struct MonsterUnitConf {
     float lightningHurtRatio = 1; ///< The share of its maximum hit points that a bolt takes.
     int extraInt = 1;
 
-    static MonsterUnitConf read(const CsvRow& row)
-    {
-        return {
-            .id = row.integer(0),
-            .name = row.text(1, 64),
-            .text2 = row.text(2, 64),
-            .type = row.integer(3),
-            .attack = row.real(4),
-            .hp = static_cast<float>(row.integer(5)),
-            .moveSpeed = row.integer(6),
-            .attackInterval = row.real(7),
-            .coinDrop = row.integer(8),
-            .attackSoundId = row.integer(9),
-            .dieSoundId = row.integer(10),
-            .extra11 = row.integer(11),
-            .extra12 = row.integer(12),
-            .extra13 = row.integer(13),
-            .extra14 = row.integer(14),
-            .extra15 = row.integer(15),
-            .extra16 = row.integer(16),
-            .lightningHurtRatio = row.real(17),
-        };
-    }
+    /// Up to the lightning share, the last.
+    static constexpr unsigned kColumnsRead = 18;
+
+    /// One that cannot walk is logged: it creeps at a point a second.
+    static MonsterUnitConf read(const CsvRow& row);
 };
 
 /// The monsters, by id.
-class MonsterConf : public KeyedTable<MonsterUnitConf, CsvRow::Need::Essential> {
+class MonsterConf : public KeyedTable<MonsterUnitConf, MonsterUnitConf::kColumnsRead> {
 public:
     static constexpr auto kPath = "config/MonsterConf.csv";
 

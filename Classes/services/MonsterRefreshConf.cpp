@@ -1,6 +1,7 @@
 #include "services/MonsterRefreshConf.h"
 
 #include "platform/core/Format.h"
+#include "platform/core/Log.h"
 #include "services/CsvRow.h"
 #include "services/PlayerDateCenter.h"
 
@@ -12,10 +13,15 @@ std::string MonsterRefreshConf::selectedPath()
 
 bool MonsterRefreshConf::loadFromFile(const char* path)
 {
-    return CsvRow::forEach(path, CsvRow::Need::Essential, [this](const CsvRow& row) {
+    return CsvRow::forEach(path, kColumnsRead, [this](const CsvRow& row) {
+        const int count = row.integer(1);
+        if (count < 0 || count > kMaxCount) {
+            platform::log::fatal(platform::format("%s: a count of %d, where a row sends 0 to %d monsters",
+                                                  row.where().c_str(), count, kMaxCount));
+        }
         rows_.push_back({
             .wave = row.integer(0),
-            .count = row.integer(1),
+            .count = count,
             .monsterId = row.truncatedReal(2),
             .spawnInterval = row.real(3),
             .firstSpawnTime = row.real(4),

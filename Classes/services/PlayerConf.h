@@ -14,6 +14,9 @@ struct PlayerUintConf {
     int extra7 = 0;
     int level = 1;
 
+    /// Up to the critical rate: a row may end before the spare column.
+    static constexpr unsigned kColumnsRead = 7;
+
     static PlayerUintConf read(const CsvRow& row)
     {
         return {
@@ -30,7 +33,7 @@ struct PlayerUintConf {
 };
 
 /// The titans, by id.
-class PlayerConf : public KeyedTable<PlayerUintConf, CsvRow::Need::Essential> {
+class PlayerConf : public KeyedTable<PlayerUintConf, PlayerUintConf::kColumnsRead> {
 public:
     static constexpr auto kPath = "config/Role.csv";
 

@@ -167,6 +167,7 @@ private:
     struct Tileset {
         std::size_t image;
         std::uint32_t columns;
+        std::uint32_t count;
         Size tile;
         float margin;
         float spacing;
@@ -187,10 +188,13 @@ private:
     void readTileset(pugi::xml_node element)
     {
         const std::uint32_t columns = element.attribute("columns").as_uint();
+        const std::uint32_t count = element.attribute("tilecount").as_uint();
         require(element.child("image") && columns > 0, "a tileset is not embedded, or not one image");
+        require(count > 0, "a tileset does not say how many tiles it has");
         tilesets_[element.attribute("firstgid").as_uint()] = {
             addImage(element),
             columns,
+            count,
             {number(element, "tilewidth"), number(element, "tileheight")},
             number(element, "margin"),
             number(element, "spacing")};
@@ -215,6 +219,7 @@ private:
         require(map_.pieces.size() < kMaxTiles, "the map has too many tiles");
         const auto& [firstId, set] = *std::prev(next);
         const std::uint32_t index = (cell & kTileIdMask) - firstId;
+        require(index < set.count, "a tile lies beyond the last of its tileset");
         const Rect source{set.margin + static_cast<float>(index % set.columns) * (set.tile.width + set.spacing),
                           set.margin + static_cast<float>(index / set.columns) * (set.tile.height + set.spacing),
                           set.tile.width, set.tile.height};

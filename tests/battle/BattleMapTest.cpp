@@ -54,6 +54,29 @@ TEST_F(BattleMapTest, TheSelectedLevelsMapIsCentredAndFillsThePathStoreInWholeUn
     EXPECT_EQ(store->getLieshouNextPos(), (Vec2{})) << "a map without a hunter path has none";
 }
 
+TEST_F(BattleMapTest, AMapWithoutTheHerosSpotSaysSoByName)
+{
+    PlayerDateCenter::getInstance()->saveCurrentSelectLevel(7);
+    for (const std::string& spot : {std::string(), group("PlayerPos", "")}) {
+        writeAsset("map/map_7.tmx", mapOf(group("path0", point(0, 400) + point(640, 330)) + spot));
+        EXPECT_EQ(BattleMap::create()->getPlayerPos(), (Vec2{}));
+        EXPECT_THAT(takeWarnings(), testing::ElementsAre("map/map_7.tmx has no PlayerPos: the hero stands at (0, 0)"));
+    }
+}
+
+TEST_F(BattleMapTest, ATileBeyondTheLastOfItsTilesetEndsTheGameByTheMapsName)
+{
+    PlayerDateCenter::getInstance()->saveCurrentSelectLevel(7);
+    // Four tiles from id 1, the second cell mirrored: 0x80000005 is tile 5.
+    writeAsset("map/map_7.tmx", "<map orientation='orthogonal' width='2' height='1' tilewidth='64' tileheight='64'>"
+                                "<tileset firstgid='1' tilewidth='64' tileheight='64' tilecount='4' columns='2'>"
+                                "<image source='tiles.png' width='128' height='128'/></tileset>"
+                                "<layer width='2' height='1'><data encoding='csv'>4,2147483653</data></layer>" +
+                                    group("PlayerPos", point(704, 300)) + "</map>");
+    EXPECT_EXIT(BattleMap::create(), testing::ExitedWithCode(1),
+                "cannot read map/map_7.tmx: a tile lies beyond the last of its tileset");
+}
+
 TEST_F(BattleMapTest, EveryLevelGivesWhatItsMonstersWalkOn)
 {
     for (int level = 1; level <= kLevelCount; ++level) {

@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <map>
 #include <set>
 
 using namespace platform;
@@ -230,13 +231,25 @@ TEST_F(RegistryTest, ACrowdsNumbersDoNotPileIntoAKnot)
         const float smaller = std::min(a.width * a.height, b.width * b.height);
         return width > 0 && height > 0 ? width * height / smaller : 0.0f;
     };
+    // A number fades only near the top of its rise; one that gives way to a newer one shrinks away whole.
+    constexpr int kUnfadedFrames = 27;
+    std::map<const DigitLabel*, int> framesShown;
     const auto expectReadable = [&](const char* when) {
+        std::map<const DigitLabel*, int> shownNow;
         std::vector<const DigitLabel*> full;
         for (const DigitLabel* number : findAll<DigitLabel>(tileMap)) {
-            if (number->getOpacity() == 255) {
+            const auto before = framesShown.find(number);
+            const int frames = before == framesShown.end() ? 0 : before->second + 1;
+            shownNow[number] = frames;
+            if (frames < kUnfadedFrames) {
+                EXPECT_EQ(number->getOpacity(), 255)
+                    << when << ": " << number->getText() << " is faint after " << frames << " frames";
+            }
+            if (number->getOpacity() == 255 && number->getScaleX() >= 1) {
                 full.push_back(number);
             }
         }
+        framesShown = std::move(shownNow);
         for (std::size_t i = 0; i < full.size(); ++i) {
             for (std::size_t j = i + 1; j < full.size(); ++j) {
                 ASSERT_EQ(covered(full[i]->getBoundingBox(), full[j]->getBoundingBox()), 0.0f)

@@ -327,19 +327,41 @@ TEST_F(BattleTest, RowsAndSpawnsThatCannotBeMadeAreLoggedAndSkippedAndTheBattleG
     enter(row(1, 1, 10999, 1, 0.5f) + row(1, 1, MONSTER_IMP, 1, 0.5f) + row(2, 1, MONSTER_CHARGING_BOSS, 1, 0.5f) +
               row(2, 1, 10055, 1, 0.6f) + row(3, 1, MONSTER_IMP, 1, 0.5f, 1, 1, 1),
           mapOf(roads + group("PlayerPos", point(704, 300))));
-    EXPECT_THAT(takeWarnings(), testing::ElementsAre("wave 1 calls for monster 10999, which has no configuration"));
+    EXPECT_THAT(takeWarnings(), testing::ElementsAre("config/MonsterRefreshConfig_3.csv, wave 1: monster 10999 has no "
+                                                     "row in config/MonsterConf.csv; it is left out"));
 
     ASSERT_TRUE(stepUntil([] { return liveMonsters() == 1; }, 8));
     EXPECT_EQ(GameData::getInstance()->getWaveIndex(), 3);
-    EXPECT_THAT(takeWarnings(),
-                testing::ElementsAre("monster 10002 has no path 0 to walk", "monster 10081 has no path 0 to walk",
-                                     "monster 10055 has a boss's type but is no elite or boss"));
+    const std::string pathless = ", which has no points on map/map_3.tmx; it is left out";
+    EXPECT_THAT(
+        takeWarnings(),
+        testing::ElementsAre("config/MonsterRefreshConfig_3.csv, wave 1: monster 10002 is sent on path 0" + pathless,
+                             "config/MonsterRefreshConfig_3.csv, wave 2: monster 10081 is sent on path 0" + pathless,
+                             "monster 10055 has a boss's type but is no elite or boss"));
     EXPECT_TRUE(bars.empty());
     EXPECT_TRUE(findAll<PaoxiaoBoss>().empty());
 
     killAll();
     EXPECT_TRUE(stepUntil([] { return stage().timeScale() == 0.1f; }, 1))
         << "with no boss out, clearing the field wins";
+}
+
+TEST_F(BattleTest, ASpawnOnAPathTheMapLacksWalksPath0AfterALineNamingTheTableAndTheMap)
+{
+    enter(row(1, 1, MONSTER_IMP, 1, 0.5f, 1, 7, 7) + row(2, 1, MONSTER_IMP, 1, 0.5f, 3, 1, 1),
+          fieldWithRoads({{kFarLeft, 400}}));
+    EXPECT_THAT(takeWarnings(), testing::ElementsAre("getPathById miss!")) << "its wave tip stands at path 0's start";
+    ASSERT_TRUE(stepUntil([] { return liveMonsters() == 1; }, 2));
+    EXPECT_THAT(takeWarnings(), testing::ElementsAre("config/MonsterRefreshConfig_3.csv, wave 1: monster 10002 is sent "
+                                                     "on path 7, which map/map_3.tmx lacks; it walks path 0"));
+    EXPECT_FLOAT_EQ(monsters().front()->getPosition().y, 400);
+
+    killAll();
+    ASSERT_TRUE(stepUntil([] { return GameData::getInstance()->getWaveIndex() == 2 && liveMonsters() == 1; }, 3));
+    EXPECT_THAT(takeWarnings(), testing::ElementsAre("getPathById miss!",
+                                                     "config/MonsterRefreshConfig_3.csv, wave 2: monster 10002 is sent "
+                                                     "on path 1, which map/map_3.tmx lacks; it walks path 0"));
+    EXPECT_FLOAT_EQ(monsters().front()->getPosition().y, 400);
 }
 
 TEST_F(BattleTest, MapUnitsAndSpritesArePlacedOnceAndFiledWithTheirDepths)

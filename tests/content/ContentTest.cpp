@@ -175,7 +175,7 @@ struct WaveTable {
 WaveTable readWaves(int level)
 {
     WaveTable table{format("config/MonsterRefreshConfig_%d.csv", level), {}, {}};
-    CsvRow::forEach(table.file.c_str(), CsvRow::Need::Essential,
+    CsvRow::forEach(table.file.c_str(), MonsterRefreshConf::kColumnsRead,
                     [&](const CsvRow& row) { table.waveOrder.push_back(row.integer(0)); });
     table.rows.loadFromFile(table.file.c_str());
     return table;
@@ -184,9 +184,14 @@ WaveTable readWaves(int level)
 template <class Row>
 std::map<int, Row> readTable(const char* file)
 {
+    constexpr unsigned needed = [] {
+        if constexpr (requires { Row::kColumnsRead; }) {
+            return Row::kColumnsRead;
+        }
+        return 0u;
+    }();
     std::map<int, Row> rows;
-    CsvRow::forEach(file, CsvRow::Need::Essential,
-                    [&](const CsvRow& row) { rows.try_emplace(row.integer(0), Row::read(row)); });
+    CsvRow::forEach(file, needed, [&](const CsvRow& row) { rows.try_emplace(row.integer(0), Row::read(row)); });
     return rows;
 }
 
@@ -702,11 +707,13 @@ TEST_F(ContentTest, EveryGroundReachesPastItsMapFurtherThanTheStrongestShakeMove
     }
 }
 
-TEST_F(ContentTest, TheNumbersThatFlyOffMonstersAreLightInsideADarkOutline)
+TEST_F(ContentTest, TheNumbersThatFlyOffMonstersAreLightInsideADarkOutlineAndStandTheirCellsFullHeight)
 {
-    // Each digit sits in a cell of 14 x 20; an outline keeps a number legible on flames, ice and other numbers.
+    // Each digit sits in a cell of 14 x 20; an outline keeps a number legible on flames, ice and other numbers, and
+    // a digit that stands the cell's height keeps a small number readable in a crowd.
     constexpr int kCell = 14;
     constexpr int kDigits = 10;
+    constexpr int kLeastLightRows = 16;
     for (const char* strip : {"common/num_3.png", "common/num_2.png"}) {
         const Image image = Image::decode(stage().files().require(strip));
         ASSERT_EQ(image.width, kCell * kDigits) << strip;
@@ -717,6 +724,8 @@ TEST_F(ContentTest, TheNumbersThatFlyOffMonstersAreLightInsideADarkOutline)
             int opaque = 0;
             int light = 0;
             int lightOnTheEdge = 0;
+            int lightTop = image.height;
+            int lightBottom = -1;
             for (int y = 0; y < image.height; ++y) {
                 for (int x = digit * kCell; x < (digit + 1) * kCell; ++x) {
                     const std::uint8_t* pixel = image.at(x, y);
@@ -727,13 +736,43 @@ TEST_F(ContentTest, TheNumbersThatFlyOffMonstersAreLightInsideADarkOutline)
                     const float luminance = (0.2126f * pixel[0] + 0.7152f * pixel[1] + 0.0722f * pixel[2]) / pixel[3];
                     const bool edge = alpha(x - 1, y) < 128 || alpha(x + 1, y) < 128 || alpha(x, y - 1) < 128 ||
                                       alpha(x, y + 1) < 128;
-                    light += luminance > 0.75f ? 1 : 0;
+                    if (luminance > 0.75f) {
+                        ++light;
+                        lightTop = std::min(lightTop, y);
+                        lightBottom = std::max(lightBottom, y);
+                    }
                     lightOnTheEdge += edge && luminance > 0.5f ? 1 : 0;
                 }
             }
             EXPECT_GT(light * 4, opaque) << strip << ": the fill of " << digit << " is not light";
             EXPECT_EQ(lightOnTheEdge, 0) << strip << ": " << digit << " is not ringed with a dark outline";
+            EXPECT_GE(lightBottom - lightTop + 1, kLeastLightRows)
+                << strip << ": " << digit << " stands " << lightBottom - lightTop + 1 << " rows of " << image.height;
         }
+    }
+}
+
+TEST_F(ContentTest, ABurningMonstersFlamesLeaveItsTrunkAndHeadInSight)
+{
+    // The flames are centred on the monster's feet. Above them stand its trunk and head, and from them its damage
+    // numbers rise: the fire licks round them and leaves them readable.
+    constexpr Rect kTrunk{-18, 4, 36, 38};
+    constexpr float kMostCovered = 0.1f;
+    const PropertyList sheet = PropertyList::parse(stage().files().require("skill/playerSkillEffect.plist"));
+    const Image page = Image::decode(stage().files().require("skill/" + sheet.at("texture").text()));
+    for (int frame = 1; frame <= 6; ++frame) {
+        const std::string name = format("90002_crit_%d.png", frame);
+        const PropertyList& box = sheet.at("frames").at(name);
+        const int feetX = box.at("x").integer() + box.at("width").integer() / 2;
+        const int feetY = box.at("y").integer() + box.at("height").integer() / 2;
+        int covered = 0;
+        for (int y = static_cast<int>(kTrunk.y); y < static_cast<int>(kTrunk.maxY()); ++y) {
+            for (int x = static_cast<int>(kTrunk.x); x < static_cast<int>(kTrunk.maxX()); ++x) {
+                covered += page.at(feetX + x, feetY - y)[3] > 128 ? 1 : 0;
+            }
+        }
+        const float share = static_cast<float>(covered) / (kTrunk.width * kTrunk.height);
+        EXPECT_LE(share, kMostCovered) << name << " covers " << share << " of the trunk";
     }
 }
 

@@ -25,7 +25,8 @@ protected:
     static constexpr platform::Vec2 kField{400, 450}; ///< Open ground, clear of the HUD and the hero.
     static constexpr double kCooldownSlack = 0.1;
 
-    BattleTest()
+    /// A real display, which must outlive the test, can take the place of the recording one.
+    explicit BattleTest(platform::Display* display = nullptr) : support::GameTest(display)
     {
         setImpArrival(0.5);
         progress().saveCurrentSelectMode(MODE_NORMAL);

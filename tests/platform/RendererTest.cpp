@@ -181,7 +181,7 @@ TEST_F(RendererTest, ASkeletonIsPosedFadedAndLit)
 TEST_F(RendererTest, AMapsLayersLieUnderAllItsChildren)
 {
     writeAsset("map/test.tmx", R"(<map orientation="orthogonal" width="2" height="2" tilewidth="100" tileheight="100">
-      <tileset firstgid="1" tilewidth="100" tileheight="100" columns="1"><image source="../quarters.pvr.ccz"/></tileset>
+      <tileset firstgid="1" tilewidth="100" tileheight="100" tilecount="1" columns="1"><image source="../quarters.pvr.ccz"/></tileset>
       <imagelayer offsetx="100"><image source="../quarters.pvr.ccz"/></imagelayer>
       <layer><data encoding="csv">0,0,1,2684354561</data></layer></map>)");
     auto* map = scene()->addChild(TileMap::create("map/test.tmx"));

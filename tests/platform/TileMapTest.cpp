@@ -16,7 +16,7 @@ using TileMapTest = support::StageTest;
 std::string mapOf(const std::string& content)
 {
     return R"(<map orientation="orthogonal" width="2" height="2" tilewidth="50" tileheight="50">
-      <tileset firstgid="3" tilewidth="50" tileheight="50" columns="2" margin="1" spacing="2"><image source="t.png"/></tileset>)" +
+      <tileset firstgid="3" tilewidth="50" tileheight="50" tilecount="4" columns="2" margin="1" spacing="2"><image source="t.png"/></tileset>)" +
            content + "</map>";
 }
 
@@ -122,6 +122,11 @@ TEST_F(TileMapTest, ADamagedMapIsRefused)
              mapOf("<layer><data><tile gid='x'/><tile/><tile/><tile/></data></layer>"),
              mapOf("<layer><data><tile gid='-3'/><tile/><tile/><tile/></data></layer>"),
              mapOf("<objectgroup><object x='nan'/></objectgroup>"),
+             mapOf("<layer><data encoding='csv'>3,7,0,0</data></layer>"),
+             mapOf("<layer><data encoding='csv'>3,2147483655,0,0</data></layer>"),
+             std::string("<map orientation='orthogonal' width='1' height='1' tilewidth='50' tileheight='50'>"
+                         "<tileset firstgid='1' tilewidth='50' tileheight='50' columns='2'><image source='t.png'/>"
+                         "</tileset></map>"),
          }) {
         EXPECT_THROW(MapData::parse(bytes), std::runtime_error) << bytes;
     }

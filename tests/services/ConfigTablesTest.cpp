@@ -27,7 +27,7 @@ TEST_F(ConfigTablesTest, MonsterRowsConvertTheirCellsAndTheFirstOfTwoIdsStays)
                                     "10001," +
                                         longName +
                                         ",t,3,12.5,250.9,80,1.5,4,99999999999,7,,,,,,,0.25\r\n"
-                                        "10001,second,t,1,1,1,1,1,1,1,1\r\n"
+                                        "10001,second,t,1,1,1,1,1,1,1,1,0,0,0,0,0,0,1\r\n"
                                         "\r\n");
     MonsterConf table;
     ASSERT_TRUE(table.loadFromFile("test/monsters.csv"));
@@ -105,8 +105,10 @@ TEST_F(ConfigTablesTest, TitanAllyAndUpgradeRowsTakeTheirColumns)
 
 TEST_F(ConfigTablesTest, TheRegistryReadsEachTableOnceAndTheWavesOfTheSelectedLevel)
 {
-    writeAsset("config/MonsterRefreshConfig_2.csv", "wave\n1\n2\n");
-    writeAsset("config/MonsterRefreshConfig_3.csv", "wave\n1\n2\n3\n");
+    const std::string header = "wave,count,monster,interval,first,mode,from,to,move\n";
+    writeAsset("config/MonsterRefreshConfig_2.csv", header + "1,1,10002,1,1,1,0,0,1\n2,1,10002,1,1,1,0,0,1\n");
+    writeAsset("config/MonsterRefreshConfig_3.csv",
+               header + "1,1,10002,1,1,1,0,0,1\n2,1,10002,1,1,1,0,0,1\n3,1,10002,1,1,1,0,0,1\n");
     PlayerDateCenter::getInstance()->saveCurrentSelectLevel(2);
     ResourceManager::getInstance()->laodConfig();
     GameData& data = *GameData::getInstance();
@@ -141,7 +143,7 @@ TEST_F(ConfigTablesTest, ARebuiltRegistryStartsFromItsDefaults)
 
 TEST_F(ConfigTablesTest, ARowThatTheGameCannotDoWithoutEndsItByTheFilesName)
 {
-    writeAsset("config/Role.csv", "id,name\n90002,lava\n");
+    writeAsset("config/Role.csv", "id,name,attack,hp,price,cost,crit\n90002,lava,18,120,3000,30,0\n");
     GameData& data = *GameData::getInstance();
     data.loadAllConf();
     EXPECT_EQ(data.getPlayerUintConfById(ROLE_GIANT), nullptr);
@@ -161,7 +163,7 @@ TEST_F(ConfigTablesTest, ARowCutShortInATableTheGameCannotDoWithoutEndsItByFileA
     writeAsset("config/MonsterConf.csv", monsterHeader + "10001,wolf,t,1,5,100,80,1.5,4,0,0,0,0,0,0,0,0,1\r\n\r\n"
                                                          "10002,bat,t,1,5\r\n");
     EXPECT_EXIT(GameData::getInstance()->loadAllConf(), testing::ExitedWithCode(1),
-                "config/MonsterConf.csv, line 4: 5 fields where the header has 18");
+                "config/MonsterConf.csv, line 4: 5 fields where the game reads 18");
 
     writeAsset("test/titans.csv", "id,name,attack,hp,price,cost,crit,spare\n90003,frost,20\n");
     EXPECT_EXIT(PlayerConf().loadFromFile("test/titans.csv"), testing::ExitedWithCode(1), "test/titans.csv, line 2");
@@ -169,6 +171,10 @@ TEST_F(ConfigTablesTest, ARowCutShortInATableTheGameCannotDoWithoutEndsItByFileA
     EXPECT_EXIT(FriendPlayerConf().loadFromFile("test/allies.csv"), testing::ExitedWithCode(1), "test/allies.csv");
     writeAsset("test/waves.csv", "wave,count,monster,interval,first,mode,from,to,move,strong\n1,2,10001\n");
     EXPECT_EXIT(MonsterRefreshConf().loadFromFile("test/waves.csv"), testing::ExitedWithCode(1), "test/waves.csv");
+    writeAsset("test/waves.csv", "wave,count,monster,interval,first,mode,from,to,move,strong\n1,2,10001,1,1,1,0,0\n");
+    EXPECT_EXIT(MonsterRefreshConf().loadFromFile("test/waves.csv"), testing::ExitedWithCode(1),
+                "test/waves.csv, line 2: 8 fields where the game reads 9")
+        << "without its move type";
 
     // Empty last fields and a quoted comma make no row short, and a table that nothing looks up is read on.
     writeAsset("test/full.csv", "id,name,attack,hp,price,cost,crit,spare\n90004,\"mech, the last\",72,140,6000,10,,\n");
@@ -178,6 +184,55 @@ TEST_F(ConfigTablesTest, ARowCutShortInATableTheGameCannotDoWithoutEndsItByFileA
     EXPECT_EQ(titans.getPlayerUintConf(90004)->name, "mech, the last");
     writeAsset("test/items.csv", "id,name,a,b,text,c\n30001,potion\n");
     EXPECT_TRUE(ItemConfig().loadFromFile("test/items.csv"));
+}
+
+TEST_F(ConfigTablesTest, ARowMayEndBeforeTheColumnsThatReadAs0)
+{
+    // A titan's spare column is never read, and a wave row without its flag sends ordinary monsters.
+    writeAsset("config/Role.csv", "id,name,attack,hp,price,upgradeCost,critRate,spare7\n"
+                                  "90001,giant,20,300,0,36,0.12\n90002,lava,18,120,3000,30,0,5\n");
+    writeAsset("config/MonsterRefreshConfig_1.csv",
+               "wave,count,monsterId,spawnInterval,firstSpawnTime,pathMode,firstPathId,lastPathId,moveType,"
+               "strengthened\n1,3,10002,3.5,4.0,1,0,0,2\n2,5,10002,2.6,2.0,1,0,0,2,1\n");
+    PlayerDateCenter::getInstance()->saveCurrentSelectLevel(1);
+    GameData& data = *GameData::getInstance();
+    ASSERT_TRUE(data.loadAllConf());
+    EXPECT_FLOAT_EQ(data.requireTitan(ROLE_GIANT).critRate, 0.12f);
+    EXPECT_EQ(data.requireTitan(ROLE_GIANT).extra7, 0);
+    EXPECT_EQ(data.requireTitan(ROLE_LAVA).extra7, 5);
+    EXPECT_THAT(data.getMonsterRefreshUintConfMap(1),
+                ElementsAre(Pointee(AllOf(Field(&MonsterRefreshUintConf::moveType, 2),
+                                          Field(&MonsterRefreshUintConf::strengthened, 0)))));
+    EXPECT_EQ(data.getMonsterRefreshUintConfMap(2).front()->strengthened, 1);
+}
+
+TEST_F(ConfigTablesTest, AWaveRowOfMoreMonstersThanAnyWaveCouldHoldEndsTheGameByFileAndLine)
+{
+    const std::string rows = "wave,count,monster,interval,first,mode,from,to,move,strong\n1,1000,10002,0,0,1,0,0,1,0\n";
+    writeAsset("test/waves.csv", rows);
+    MonsterRefreshConf table;
+    ASSERT_TRUE(table.loadFromFile("test/waves.csv"));
+    EXPECT_EQ(table.getMonsterRefreshConfMap(1).front()->count, 1000);
+    for (const std::string count : {"1001", "100000", "2000000000", "99999999999", "-1", "-2147483648"}) {
+        writeAsset("test/waves.csv", rows + "\n2," + count + ",10002,0,0,1,0,0,1,0\n");
+        EXPECT_EXIT(MonsterRefreshConf().loadFromFile("test/waves.csv"), testing::ExitedWithCode(1),
+                    "test/waves.csv, line 4: a count of -?[0-9]+, where a row sends 0 to 1000 monsters")
+            << count;
+    }
+}
+
+TEST_F(ConfigTablesTest, AMonsterThatCannotWalkIsLoggedByFileAndLine)
+{
+    writeAsset("test/monsters.csv", "id,name,text,type,attack,hp,speed,interval,coins,attackSound,dieSound,e11,e12,e13,"
+                                    "e14,e15,e16,lightning\n"
+                                    "10001,wolf,t,1,5,100,0,1.5,4,0,0,0,0,0,0,0,0,1\n"
+                                    "10002,bat,t,1,5,100,1,1.5,4,0,0,0,0,0,0,0,0,1\n\n"
+                                    "10003,imp,t,1,5,100,-40,1.5,4,0,0,0,0,0,0,0,0,1\n");
+    MonsterConf table;
+    ASSERT_TRUE(table.loadFromFile("test/monsters.csv"));
+    EXPECT_THAT(takeWarnings(),
+                ElementsAre("test/monsters.csv, line 2: monster 10001 has a speed of 0, so it creeps at 1 a second",
+                            "test/monsters.csv, line 5: monster 10003 has a speed of -40, so it creeps at 1 a second"));
 }
 
 } // namespace
