@@ -68,8 +68,8 @@ void showFatalErrors()
 /// The account's home when the environment names none, so that the store does not follow the working folder.
 std::filesystem::path home()
 {
-    if (const char* home = std::getenv("HOME"); home && home[0] == '/') {
-        return home;
+    if (const char* named = std::getenv("HOME"); named && named[0] == '/') {
+        return named;
     }
     const passwd* account = getpwuid(getuid());
     return account && account->pw_dir ? account->pw_dir : "/";
