@@ -13,6 +13,7 @@
 #include "interface/WarningTip.h"
 #include "platform/scene/Stage.h"
 #include "platform/tilemap/TileMap.h"
+#include "services/BattleOutcome.h"
 #include "services/Depths.h"
 #include "services/GameData.h"
 #include "services/Ids.h"
@@ -151,6 +152,35 @@ void MonsterContainer::destroy()
     registry.xuliPercentage = charge;
 }
 
+Monster* MonsterContainer::spawn(Node& parent, std::shared_ptr<Monster> monster,
+                                 const std::function<void(Monster&)>& prepare)
+{
+    if (battleDecided() || !monster) {
+        return nullptr;
+    }
+    Monster* added = parent.addChild(std::move(monster));
+    if (prepare) {
+        prepare(*added);
+    }
+    addMonster(added);
+    return added;
+}
+
+void MonsterContainer::FiledMonsters::add(Monster* monster)
+{
+    order_.push_back(monster);
+    index_.insert(monster);
+}
+
+bool MonsterContainer::FiledMonsters::remove(const Monster* monster)
+{
+    if (!eraseFirst(order_, monster)) {
+        return false;
+    }
+    index_.erase(index_.find(monster));
+    return true;
+}
+
 void MonsterContainer::addMonster(Monster* monster)
 {
     if (!monster) {
@@ -162,9 +192,7 @@ void MonsterContainer::addMonster(Monster* monster)
     } else if (isBossType(type)) {
         bossMonsters.push_back(monster);
     }
-    allMonsters.push_back(monster);
-    filedMonsters.insert(monster);
-    ++monsterCount;
+    allMonsters.add(monster);
 }
 
 bool MonsterContainer::removeMonster(Monster* monster)
@@ -178,14 +206,13 @@ bool MonsterContainer::removeMonster(Monster* monster)
     } else if (isBossType(type)) {
         eraseFirst(bossMonsters, monster);
     }
-    const bool filed = eraseFirst(allMonsters, monster);
-    if (filed) {
-        filedMonsters.erase(filedMonsters.find(monster));
-        --monsterCount;
-    }
+    const bool filed = allMonsters.remove(monster);
     if (isBossType(type)) {
         allMonsterDie();
         notify(notice::kBossDied);
+    }
+    if (filed && allMonsters.size() == 0) {
+        notify(notice::kFieldCleared);
     }
     return filed;
 }
@@ -201,7 +228,7 @@ void MonsterContainer::allMonsterDie()
 
 bool MonsterContainer::hasMonster(const Monster* monster) const
 {
-    return filedMonsters.contains(monster);
+    return allMonsters.contains(monster);
 }
 
 std::vector<Monster*> MonsterContainer::getMonsterVecByType(int type) const
@@ -220,7 +247,7 @@ std::vector<Monster*> MonsterContainer::getTransferMonsterVec()
     const int drawn = std::rand() % kTransferDraw + 1;
     const int wanted = drawn + 1;
     transferMonsters.clear();
-    for (Monster* monster : allMonsters) {
+    for (Monster* monster : allMonsters.list()) {
         if (static_cast<int>(transferMonsters.size()) == wanted) {
             break;
         }

@@ -4,8 +4,14 @@
 #include "services/Singleton.h"
 
 #include <array>
+#include <functional>
+#include <memory>
 #include <unordered_set>
 #include <vector>
+
+namespace platform {
+class Node;
+}
 
 class Duqi;
 class HuoYan;
@@ -25,10 +31,16 @@ public:
     /// Empties every list and both counters before a battle; the charge factor stays.
     static void destroy();
 
+    /// The one way onto the field: adds the monster to the parent, lets `prepare` make it ready (strengthen it, set it
+    /// walking) and files it. Once the battle has its result nothing more comes in, and the answer is null.
+    Monster* spawn(platform::Node& parent, std::shared_ptr<Monster> monster,
+                   const std::function<void(Monster&)>& prepare = {});
+
     // Monsters, filed by their `__MonstTpye__`
     void addMonster(Monster* monster);
 
-    /// False if it was not filed. A boss-class monster always kills the rest and tells that it died.
+    /// False if it was not filed. A boss-class monster always kills the rest and tells that it died; the last one
+    /// to leave tells that the field is clear.
     bool removeMonster(Monster* monster);
 
     void allMonsterDie();
@@ -36,8 +48,8 @@ public:
 
     /// Types 1 to 7, or the boss bucket for 12 and 13; empty for anything else.
     std::vector<Monster*> getMonsterVecByType(int type) const;
-    std::vector<Monster*> getAllMonsterVec() const { return allMonsters; }
-    int getMonsterCount() const { return monsterCount; }
+    std::vector<Monster*> getAllMonsterVec() const { return allMonsters.list(); }
+    int getMonsterCount() const { return allMonsters.size(); }
     bool haveBoss() const { return !bossMonsters.empty(); }
     Monster* getBoss() const { return bossMonsters.empty() ? nullptr : bossMonsters.front(); }
 
@@ -98,13 +110,26 @@ private:
     bool canHarm(const Monster* monster, platform::Rect area) const;
     void strike(Monster* monster, bool critical);
 
+    /// The filed monsters in the order of filing, which are also their count, with a quick answer to whether one is
+    /// among them.
+    class FiledMonsters {
+    public:
+        void add(Monster* monster);
+        bool remove(const Monster* monster);
+        bool contains(const Monster* monster) const { return index_.contains(monster); }
+        int size() const { return static_cast<int>(order_.size()); }
+        const std::vector<Monster*>& list() const { return order_; }
+
+    private:
+        std::vector<Monster*> order_;
+        std::unordered_multiset<const Monster*> index_;
+    };
+
     float xuliPercentage = 1;
     int combosCount = 0;
     std::array<std::vector<Monster*>, kOrdinaryTypeCount> monstersByType;
     std::vector<Monster*> bossMonsters;
-    std::vector<Monster*> allMonsters;
-    /// The same, for asking quickly whether a monster is filed.
-    std::unordered_multiset<const Monster*> filedMonsters;
+    FiledMonsters allMonsters;
     std::vector<Monster*> transferMonsters;
     std::vector<Duqi*> duqiList;
     std::vector<HuoYan*> huoYanList;
@@ -117,5 +142,4 @@ private:
 
     std::vector<FiledSprite> mapSprites;
     std::vector<YanjiangHuoYan*> yanjiangHuoYanList;
-    int monsterCount = 0;
 };

@@ -29,6 +29,7 @@
 #include "platform/scene/Actions.h"
 #include "platform/scene/Stage.h"
 #include "platform/tilemap/TileMap.h"
+#include "services/BattleOutcome.h"
 #include "services/Depths.h"
 #include "services/GameData.h"
 #include "services/MonsterConf.h"
@@ -37,7 +38,6 @@
 #include "services/Notifications.h"
 #include "services/PlayerDateCenter.h"
 #include "services/SoundManager.h"
-#include "services/UserDate.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -128,6 +128,19 @@ std::vector<MapUnitGroup> mapUnitGroups()
     };
 }
 
+/// Strengthens the monster if the row says so, and sets it walking where it has a path.
+std::function<void(Monster&)> readying(const MonsterMaker::Monsterinfo& info, std::optional<int> pathId)
+{
+    return [&info, pathId](Monster& monster) {
+        if (info.strengthened != 0) {
+            monster.setStrenth();
+        }
+        if (pathId) {
+            monster.createAI(*pathId, info.moveType);
+        }
+    };
+}
+
 } // namespace
 
 std::shared_ptr<MonsterMaker> MonsterMaker::create()
@@ -138,6 +151,7 @@ std::shared_ptr<MonsterMaker> MonsterMaker::create()
 void MonsterMaker::extralInit()
 {
     observe<&MonsterMaker::bossDied>(notice::kBossDied);
+    observe<&MonsterMaker::fieldCleared>(notice::kFieldCleared);
     queueWave();
     eachFrame<&MonsterMaker::update>();
     createMapUint();
@@ -152,16 +166,20 @@ MonsterMaker::~MonsterMaker()
 
 void MonsterMaker::update(float seconds)
 {
-    if (winPending) {
+    // The frame after the win, its finish starts, and then there is nothing left to do.
+    if (BattleOutcome::getInstance()->isWon()) {
+        cancel<&MonsterMaker::update>();
         gameWin();
+        return;
     }
-    if (ended || bossIntro) {
+    if (battleDecided() || bossIntro) {
         return;
     }
     spawnClock += seconds;
     const int liveMonsters = MonsterContainer::getInstance()->getMonsterCount();
     if (allWavesSpawned && liveMonsters == 0 && !bossSpawned) {
         decideWin();
+        return;
     }
     if (!pending.empty()) {
         createMonsterByInfoVec();
@@ -178,6 +196,7 @@ void MonsterMaker::startNextWave()
     GameData* data = GameData::getInstance();
     if (data->getWaveIndex() >= data->getWaveCount()) {
         allWavesSpawned = true;
+        fieldCleared();
         return;
     }
     data->addWaveIndex();
@@ -329,13 +348,8 @@ bool MonsterMaker::createMonsterByInfo(const Monsterinfo& info)
     if (!pathId) {
         return false;
     }
-    Monster* monster = addChild(Monster::crateWinthConf(info.monsterConf));
-    if (info.strengthened != 0) {
-        monster->setStrenth();
-    }
-    monster->createAI(*pathId, info.moveType);
-    MonsterContainer::getInstance()->addMonster(monster);
-    return true;
+    return MonsterContainer::getInstance()->spawn(*this, Monster::crateWinthConf(info.monsterConf),
+                                                  readying(info, pathId)) != nullptr;
 }
 
 void MonsterMaker::createInStage(const Monsterinfo& info)
@@ -388,14 +402,10 @@ void MonsterMaker::createElitMonsterByInfo(const Monsterinfo& info)
             return;
         }
     }
-    Monster* added = addChild(std::move(boss));
-    if (info.strengthened != 0) {
-        added->setStrenth();
+    // One whose banner was still up when the battle was decided stays out.
+    if (!MonsterContainer::getInstance()->spawn(*this, std::move(boss), readying(info, pathId))) {
+        return;
     }
-    if (pathId) {
-        added->createAI(*pathId, info.moveType);
-    }
-    MonsterContainer::getInstance()->addMonster(added);
     if (conf->id == MONSTER_CHARGING_BOSS || conf->id == MONSTER_PORTAL_BOSS) {
         SoundManager::getInstance()->playBattleBossBgSound();
     }
@@ -408,18 +418,27 @@ void MonsterMaker::bossDied()
     decideWin();
 }
 
+/// The last monster has left a field that nothing more will come onto: the battle is won at this moment, before a
+/// hero who falls in the same frame could lose it.
+void MonsterMaker::fieldCleared()
+{
+    if (bossIntro || bossSpawned || !pending.empty() || MonsterContainer::getInstance()->getMonsterCount() > 0) {
+        return;
+    }
+    const GameData* data = GameData::getInstance();
+    if (data->getWaveIndex() >= data->getWaveCount()) {
+        allWavesSpawned = true;
+        decideWin();
+    }
+}
+
 void MonsterMaker::decideWin()
 {
-    winPending = true;
-    UserDate::getInstance()->setBattleOver();
+    BattleOutcome::getInstance()->decide(Outcome::WON);
 }
 
 void MonsterMaker::gameWin()
 {
-    if (ended) {
-        return;
-    }
-    ended = true;
     stage().setTimeScale(kWinTimeScale);
     // The player may have zoomed in and panned to an edge: the map keeps covering the view as it zooms.
     GameData::getInstance()->getTiledMap()->run(MapCamera::zoomTo(kWinZoomSeconds, kWinZoom));

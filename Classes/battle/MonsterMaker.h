@@ -46,6 +46,7 @@ private:
     int getPathIdByInfo(const Monsterinfo& info);
     std::optional<int> choosePath(const Monsterinfo& info);
     void bossDied();
+    void fieldCleared();
     /// The battle has its result, and the win sequence starts on the next frame.
     void decideWin();
     void gameWin();
@@ -63,6 +64,4 @@ private:
     int batchCounter = 0;
     bool allWavesSpawned = false;
     bool bossSpawned = false;
-    bool ended = false;
-    bool winPending = false;
 };

@@ -486,4 +486,5 @@ void PlayerTouchLayer::removeTouchTutorial()
     touchTutorial_->removeTutorialById(TUTORIAL_TAP_ATTACK);
     touchTutorialShown_ = false;
     PlayerDateCenter::getInstance()->saveTutorial(TUTORIAL_TAP_ATTACK, false);
+    notify(notice::kTapHintGone);
 }

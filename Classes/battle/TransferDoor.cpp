@@ -7,9 +7,9 @@
 #include "platform/draw/Sprite.h"
 #include "platform/scene/Actions.h"
 #include "services/AnimationManager.h"
+#include "services/BattleOutcome.h"
 #include "services/GameData.h"
 #include "services/NodeFactory.h"
-#include "services/UserDate.h"
 
 #include <array>
 #include <cstdlib>
@@ -47,8 +47,8 @@ void TransferDoor::extralInit(const std::vector<Vec2>& path)
 void TransferDoor::update(float seconds)
 {
     timerSeconds_ += seconds;
-    // A door outlives the boss that opened it; once the battle is won it lets no more out.
-    if (spawned_ >= kMonstersPerDoor || UserDate::getInstance()->getBattleOverState()) {
+    // A door outlives the boss that opened it; once the battle is decided it lets no more out.
+    if (spawned_ >= kMonstersPerDoor || battleDecided()) {
         stopAllActions();
         cancelAllTimers();
         removeFromParent();
@@ -65,7 +65,6 @@ void TransferDoor::createMonster()
 {
     const int id = kDoorMonsters[static_cast<std::size_t>(std::rand() % static_cast<int>(kDoorMonsters.size()))];
     const MonsterUnitConf& conf = GameData::getInstance()->requireMonster(id);
-    Monster* monster = getParent()->addChild(Monster::crateWinthConf(&conf));
-    monster->createAI(PORTAL_PATH_ID, kExactMove);
-    MonsterContainer::getInstance()->addMonster(monster);
+    MonsterContainer::getInstance()->spawn(*getParent(), Monster::crateWinthConf(&conf),
+                                           [](Monster& monster) { monster.createAI(PORTAL_PATH_ID, kExactMove); });
 }

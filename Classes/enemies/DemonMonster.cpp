@@ -112,7 +112,7 @@ void DemonMonster::devour()
 void DemonMonster::summonMinion()
 {
     auto minion = DemonMinMonster::createWithConf(&GameData::getInstance()->requireMonster(MONSTER_MINION));
-    DemonMinMonster* placed = GameData::getInstance()->getTiledMap()->addChild(
-        std::move(minion), getPosition() + Vec2{kMinionOffsetX, 0}, depth::kUnits);
-    MonsterContainer::getInstance()->addMonster(placed);
+    minion->setPosition(getPosition() + Vec2{kMinionOffsetX, 0});
+    minion->setZOrder(depth::kUnits);
+    MonsterContainer::getInstance()->spawn(*GameData::getInstance()->getTiledMap(), std::move(minion));
 }

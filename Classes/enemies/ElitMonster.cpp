@@ -64,8 +64,9 @@ void ElitMonster::summon()
 {
     const MonsterUnitConf& turret = GameData::getInstance()->requireMonster(MONSTER_TURRET);
     for (const float offsetX : {-kSummonOffsetX, kSummonOffsetX}) {
-        Monster* summoned = getParent()->addChild(Monster::crateWinthConf(&turret), getPosition() + Vec2{offsetX, 0});
-        MonsterContainer::getInstance()->addMonster(summoned);
+        auto summoned = Monster::crateWinthConf(&turret);
+        summoned->setPosition(getPosition() + Vec2{offsetX, 0});
+        MonsterContainer::getInstance()->spawn(*getParent(), std::move(summoned));
     }
 }
 

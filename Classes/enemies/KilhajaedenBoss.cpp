@@ -6,6 +6,7 @@
 #include "enemies/HuoYan.h"
 #include "enemies/Shidong.h"
 #include "platform/tilemap/TileMap.h"
+#include "services/BattleOutcome.h"
 #include "services/Depths.h"
 #include "services/GameData.h"
 #include "services/NodeFactory.h"
@@ -42,8 +43,12 @@ void KilhajaedenBoss::castSkill()
     playSkill(skill);
 }
 
+/// A skill whose moment comes after the battle is decided leaves nothing on the field.
 void KilhajaedenBoss::onAnimationEvent(const std::string& name)
 {
+    if (battleDecided()) {
+        return;
+    }
     if (name == "att_ev") {
         openTurretHole();
     } else if (name == "att_ev2") {

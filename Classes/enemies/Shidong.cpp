@@ -6,6 +6,7 @@
 #include "platform/scene/Actions.h"
 #include "platform/tilemap/TileMap.h"
 #include "services/AnimationManager.h"
+#include "services/BattleOutcome.h"
 #include "services/Depths.h"
 #include "services/GameData.h"
 #include "services/NodeFactory.h"
@@ -47,7 +48,8 @@ void Shidong::update(float seconds)
 {
     fireTimer_ += seconds;
     lifeTimer_ += seconds;
-    if (fireTimer_ >= kShotSeconds) {
+    // It outlives the boss that opened it, but shoots no more once the battle is decided.
+    if (fireTimer_ >= kShotSeconds && !battleDecided()) {
         fire();
         fireTimer_ = 0;
     }

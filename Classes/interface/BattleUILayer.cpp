@@ -22,6 +22,7 @@
 #include "platform/tilemap/TileMap.h"
 #include "platform/widgets/Button.h"
 #include "platform/widgets/Menu.h"
+#include "services/BattleOutcome.h"
 #include "services/Depths.h"
 #include "services/GameData.h"
 #include "services/NodeFactory.h"
@@ -110,6 +111,7 @@ BattleUILayer::BattleUILayer()
     observe<&BattleUILayer::gameLostNotification>(notice::kGameLost);
     observe<&BattleUILayer::createNewMonsterTipNatification>(notice::kNewMonster);
     observe<&BattleUILayer::updateSkillCountNotification>(notice::kChargesChanged);
+    observe<&BattleUILayer::tapHintGone>(notice::kTapHintGone);
 }
 
 void BattleUILayer::extralInit()
@@ -229,10 +231,6 @@ void BattleUILayer::createPauseButton()
 void BattleUILayer::update()
 {
     coinLabel->setText(format("%d", UserDate::getInstance()->getCoin()));
-    if (firstTapPending && !PlayerDateCenter::getInstance()->getTutorial(TUTORIAL_TAP_ATTACK)) {
-        firstTapPending = false;
-        showWaitingHint();
-    }
 }
 
 // The three tap-cast skills
@@ -362,6 +360,12 @@ void BattleUILayer::showFirstHint(Skill skill)
     case SHIELD: crateSkill2Tutorial(); break;
     default: crateSkill3Tutorial(); break;
     }
+}
+
+void BattleUILayer::tapHintGone()
+{
+    firstTapPending = false;
+    showWaitingHint();
 }
 
 void BattleUILayer::showWaitingHint()
@@ -560,27 +564,23 @@ void BattleUILayer::createNewMonsterTip(int id)
 
 void BattleUILayer::gameFuhuoNotification()
 {
-    // A hero who fell as the field was cleared lies under the win screen: the battle is won, not to be lost again.
-    if (UserDate::getInstance()->getBattleOverState()) {
-        return;
-    }
     interruptBattle([] { return RecoverLayer::create(); }, depth::kReviveDialog);
 }
 
 /// The win screen goes over a battle that runs on.
 void BattleUILayer::gameWinNotification()
 {
-    if (decided) {
-        return;
+    if (BattleOutcome::getInstance()->isWon()) {
+        getParent()->addChild(GameWinLayer::create(), depth::kDialog);
     }
-    decided = true;
-    getParent()->addChild(GameWinLayer::create(), depth::kDialog);
 }
 
 void BattleUILayer::gameLostNotification()
 {
-    interruptBattle([] { return GameLosterLayer::create(); }, depth::kDialog);
-    decided = true;
+    if (BattleOutcome::getInstance()->decide(Outcome::LOST)) {
+        SceneManager::revursivelyPauseAllChildren(getParent());
+        getParent()->addChild(GameLosterLayer::create(), depth::kDialog);
+    }
 }
 
 void BattleUILayer::pauseBttonCallBack()
@@ -591,7 +591,7 @@ void BattleUILayer::pauseBttonCallBack()
 
 void BattleUILayer::interruptBattle(const std::function<std::shared_ptr<Node>()>& makeDialog, int z)
 {
-    if (decided) {
+    if (battleDecided()) {
         return;
     }
     Node* battle = getParent();

@@ -14,8 +14,8 @@ class ProgressBar;
 
 /// The battle's heads-up display: the three tap-cast skills, the ultimate strike, the wave and coin counters, the
 /// boss bars and the pause button. The skill buttons only arm a skill: the next tap on the field casts it, and the
-/// notice of that starts the cooldown. The HUD also opens every dialog, on its parent, the battle layer. A battle has
-/// one result: once the win or the loss screen is shown, no other dialog opens.
+/// notice of that starts the cooldown. The HUD also opens every dialog, on its parent, the battle layer. Once the
+/// battle has its result, no dialog opens but the screen of that result.
 class BattleUILayer : public platform::Layer {
 public:
     /// By the tag of its button; the cooldown sweep over skill i has the tag `kSweepTag + i`.
@@ -55,6 +55,7 @@ private:
     // Their first-use hints, one on screen at a time
     void showFirstHint(Skill skill);
     void showWaitingHint();
+    void tapHintGone();
     bool hintShownBesides(Skill skill) const;
     void finishTutorial(Skill skill);
     void crateSkill1Tutorial();
@@ -84,8 +85,9 @@ private:
     void gameLostNotification();
     void pauseBttonCallBack();
 
-    /// Pauses the battle, then builds and adds the dialog, so that it alone stays live. Once the battle has a result,
-    /// does nothing.
+    /// Pauses the battle, then builds and adds the dialog, so that it alone stays live. Once the battle has its
+    /// result, does nothing: a hero who fell as the field was cleared lies under the win screen and is offered no
+    /// revive, and a dialog opened during the win's slow motion would run slowed and could leave the win unrewarded.
     void interruptBattle(const std::function<std::shared_ptr<platform::Node>()>& makeDialog, int z);
 
     platform::Label* ultimateCountLabel = nullptr;
@@ -100,5 +102,4 @@ private:
     std::array<platform::Vec2, kUltimatePointCount> ultimatePoints{};
     int ultimateEffectIndex = 0;
     bool firstTapPending = false; ///< The touch layer's hint is still to be tapped away.
-    bool decided = false;         ///< The win or the loss screen is up.
 };

@@ -1,6 +1,7 @@
 #pragma once
 
-/// What the corners of the game tell each other. Only `kNewMonster` has a payload: the monster's id in decimal.
+/// What the corners of the game tell each other. Only `kNewMonster` and `kOutcomeDecided` have a payload: the
+/// monster's id in decimal, and "won" or "lost".
 namespace notice {
 
 inline constexpr auto kWaveStarted = "WaveIndextNotification";
@@ -18,5 +19,8 @@ inline constexpr auto kChargesChanged = "SKILLCOUNT_NATIFICATION";
 inline constexpr auto kWarningOver = "WARING_NATIFICATION";
 inline constexpr auto kEnterBattle = "ENTERBATTLE_NATIFICATION";
 inline constexpr auto kTotalsChanged = "MAPSELECT_UPDATENUM";
+inline constexpr auto kOutcomeDecided = "OutcomeDecidedNotification";
+inline constexpr auto kFieldCleared = "FieldClearedNotification";
+inline constexpr auto kTapHintGone = "TapHintGoneNotification";
 
 } // namespace notice

@@ -8,6 +8,7 @@
 #include "screens/MenuScene.h"
 #include "screens/StoryLayer.h"
 #include "services/AnimationFactory.h"
+#include "services/BattleOutcome.h"
 #include "services/ItemContainer.h"
 #include "services/SoundManager.h"
 #include "services/UserDate.h"
@@ -20,6 +21,7 @@ namespace {
 void resetBattleCaches()
 {
     UserDate::destory();
+    BattleOutcome::destroy();
     AnimationFactory::destroy();
     MonsterContainer::destroy();
     ItemContainer::destroy();

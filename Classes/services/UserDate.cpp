@@ -1,6 +1,7 @@
 #include "services/UserDate.h"
 
 #include "battle/Player.h"
+#include "services/BattleOutcome.h"
 #include "services/GameData.h"
 #include "services/Numbers.h"
 #include "services/PlayerDateCenter.h"
@@ -29,18 +30,7 @@ void growToLevel(PlayerUintConf& titan)
 
 void UserDate::destory()
 {
-    UserDate& party = *getInstance();
-    party.hp_ = 0;
-    party.coins_ = 0;
-    party.lv_ = 1;
-    party.callFriendState_ = false;
-    party.lightningSkillState_ = false;
-    party.hudunState_ = false;
-    party.attackAddState_ = false;
-    party.trapImmune_ = false;
-    party.powerSkillState_ = false;
-    party.battleOver_ = false;
-    party.titans_.clear();
+    getInstance()->battle_ = {};
 }
 
 void UserDate::init()
@@ -54,33 +44,33 @@ void UserDate::init()
         PlayerUintConf* titan = id == ROLE_GIANT ? &data.requireTitan(id) : data.getPlayerUintConfById(id);
         if (titan) {
             growToLevel(*titan);
-            titans_.push_back(titan);
-            hp_ += titan->hp;
+            battle_.titans.push_back(titan);
+            battle_.hp += titan->hp;
         }
     }
-    maxHp_ = hp_;
+    maxHp_ = battle_.hp;
     currentRoleId_ = ROLE_GIANT;
 }
 
 void UserDate::reducePlayerHp(float damage)
 {
-    if (hudunState_ || battleOver_) {
+    if (battle_.hudunState || battleDecided()) {
         return;
     }
-    hp_ -= damage;
-    if (const auto player = player_.lock(); player && hp_ > 0) {
+    battle_.hp -= damage;
+    if (const auto player = player_.lock(); player && battle_.hp > 0) {
         player->onHurt();
     }
 }
 
 void UserDate::addhp()
 {
-    hp_ = std::min(hp_ + kHealShare * maxHp_, maxHp_);
+    battle_.hp = std::min(battle_.hp + kHealShare * maxHp_, maxHp_);
 }
 
 void UserDate::fuhuo()
 {
-    hp_ = maxHp_;
+    battle_.hp = maxHp_;
     if (const auto player = player_.lock()) {
         player->fuhuo();
     }
@@ -93,25 +83,25 @@ void UserDate::setPlayer(Player* player)
 
 void UserDate::setCoin(int coins)
 {
-    coins_ = clampedSum(coins_, coins);
+    battle_.coins = clampedSum(battle_.coins, coins);
 }
 
 const PlayerUintConf* UserDate::findTitan(int id) const
 {
-    const auto found = std::ranges::find(titans_, id, &PlayerUintConf::id);
-    return found == titans_.end() ? nullptr : *found;
+    const auto found = std::ranges::find(battle_.titans, id, &PlayerUintConf::id);
+    return found == battle_.titans.end() ? nullptr : *found;
 }
 
 float UserDate::boostedAttack(int id) const
 {
     const PlayerUintConf* titan = findTitan(id);
     const float attack = titan ? titan->attack : 0;
-    return attackAddState_ ? attack * 2 : attack;
+    return battle_.attackAddState ? attack * 2 : attack;
 }
 
 float UserDate::getFirstPlayerAttack() const
 {
-    return titans_.empty() ? 0 : titans_.front()->attack;
+    return battle_.titans.empty() ? 0 : battle_.titans.front()->attack;
 }
 
 float UserDate::getRoleCtrit() const

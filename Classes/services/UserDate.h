@@ -19,13 +19,13 @@ public:
     /// Builds the party, and scales the titans' rows in the table to their levels.
     void init();
 
-    float getPlayerHp() const { return hp_; }
+    float getPlayerHp() const { return battle_.hp; }
     float getPlayerMaxHp() const { return maxHp_; }
     void reducePlayerHp(float damage);
     void addhp();
     void fuhuo();
 
-    int getCoin() const { return coins_; }
+    int getCoin() const { return battle_.coins; }
 
     /// Adds to the coins.
     void setCoin(int coins);
@@ -35,7 +35,7 @@ public:
     platform::Vec2 getPlayerPos() const { return playerPos_; }
     void setPlayerPos(platform::Vec2 position) { playerPos_ = position; }
 
-    const std::vector<const PlayerUintConf*>& getPurchaseRoleVec() const { return titans_; }
+    const std::vector<const PlayerUintConf*>& getPurchaseRoleVec() const { return battle_.titans; }
     int getCurrentRoleId() const { return currentRoleId_; }
     void setCurrentRoleId(int id) { currentRoleId_ = id; }
     float getPlayerAttack() const { return boostedAttack(currentRoleId_); }
@@ -43,54 +43,55 @@ public:
     float getFirstPlayerAttack() const;
     float getRoleCtrit() const;
 
-    int getLV() const { return lv_; }
-    void setLV(int level) { lv_ = level; }
+    int getLV() const { return battle_.lv; }
+    void setLV(int level) { battle_.lv = level; }
 
     /// The next tap places the allies.
-    bool getCallFriendState() const { return callFriendState_; }
-    void setCallFriendState(bool armed) { callFriendState_ = armed; }
+    bool getCallFriendState() const { return battle_.callFriendState; }
+    void setCallFriendState(bool armed) { battle_.callFriendState = armed; }
 
     /// The next tap casts the lightning.
-    bool getLightningSkillState() const { return lightningSkillState_; }
-    void setLightningSkillState(bool armed) { lightningSkillState_ = armed; }
+    bool getLightningSkillState() const { return battle_.lightningSkillState; }
+    void setLightningSkillState(bool armed) { battle_.lightningSkillState = armed; }
 
     /// The shield is up.
-    bool getHudunState() const { return hudunState_; }
-    void setHudunState(bool up) { hudunState_ = up; }
+    bool getHudunState() const { return battle_.hudunState; }
+    void setHudunState(bool up) { battle_.hudunState = up; }
 
     /// Strikes and burns deal double.
-    bool getAttackAddState() const { return attackAddState_; }
-    void setAttackAddState(bool boosted) { attackAddState_ = boosted; }
+    bool getAttackAddState() const { return battle_.attackAddState; }
+    void setAttackAddState(bool boosted) { battle_.attackAddState = boosted; }
 
     /// Tapping a hazard does no harm.
-    bool getTrapImmune() const { return trapImmune_; }
-    void setTrapImmune(bool immune) { trapImmune_ = immune; }
+    bool getTrapImmune() const { return battle_.trapImmune; }
+    void setTrapImmune(bool immune) { battle_.trapImmune = immune; }
 
     /// Strikes cost no energy.
-    bool getPowerSkillState() const { return powerSkillState_; }
-    void setPowerSkillState(bool running) { powerSkillState_ = running; }
-
-    /// The battle is won: nothing new comes onto the field and the hero takes no more damage.
-    bool getBattleOverState() const { return battleOver_; }
-    void setBattleOver() { battleOver_ = true; }
+    bool getPowerSkillState() const { return battle_.powerSkillState; }
+    void setPowerSkillState(bool running) { battle_.powerSkillState = running; }
 
 private:
     const PlayerUintConf* findTitan(int id) const;
     float boostedAttack(int id) const;
 
-    int lv_ = 1;
-    bool callFriendState_ = false;
-    bool lightningSkillState_ = false;
-    bool hudunState_ = false;
-    bool attackAddState_ = false;
-    bool trapImmune_ = false;
-    bool powerSkillState_ = false;
-    bool battleOver_ = false;
-    float hp_ = 0;
+    /// What a battle starts from, and the reset before the next one gives back as a whole.
+    struct Battle {
+        int lv = 1;
+        bool callFriendState = false;
+        bool lightningSkillState = false;
+        bool hudunState = false;
+        bool attackAddState = false;
+        bool trapImmune = false;
+        bool powerSkillState = false;
+        float hp = 0;
+        int coins = 0;
+        std::vector<const PlayerUintConf*> titans;
+    };
+
+    Battle battle_;
+    // These keep their values until the next battle's set-up replaces them.
     float maxHp_ = 0;
-    int coins_ = 0;
     platform::Vec2 playerPos_;
     std::weak_ptr<Player> player_;
-    std::vector<const PlayerUintConf*> titans_;
     int currentRoleId_ = ROLE_GIANT;
 };

@@ -1,6 +1,9 @@
 #include "battle/BattleLayer.h"
 #include "battle/MapPath.h"
 #include "battle/TransferDoor.h"
+#include "enemies/Bullet.h"
+#include "enemies/DeatKnightMonster.h"
+#include "enemies/HuoYan.h"
 #include "enemies/KilhajaedenBoss.h"
 #include "enemies/MapSprite.h"
 #include "enemies/MapUintBase.h"
@@ -36,6 +39,14 @@ void killAll()
     for (Monster* monster : monsters()) {
         monster->setCurrentHp(0);
     }
+}
+
+/// Where the portal boss stands and casts; its door's road ends beside the hero.
+std::string portalBossGround()
+{
+    return group("bossPos", point(1100, 500)) +
+           group("chuansongmen0", point(900, 320) + point(800, 310) + point(660, 300)) +
+           group("huoyanPos", point(1000, 200)) + group("shidongPos", point(1200, 200));
 }
 
 struct ModeCase {
@@ -198,8 +209,15 @@ TEST_F(BattleTest, ClearingTheLastWaveWinsInSlowMotionAndTellsTheHudAboutSixSeco
     ASSERT_TRUE(stepUntil([] { return liveMonsters() == 1; }, 1));
     advance(1);
     EXPECT_EQ(stage().timeScale(), 1) << "the wave's monster is still out";
+    // The decision is told as the monster leaves, before anything that follows from it.
+    std::vector<std::string> decided;
+    const auto decision =
+        stage().notifications().subscribe(notice::kOutcomeDecided, [&decided](const std::string& result) {
+            decided.push_back(result + (liveMonsters() == 0 && stage().timeScale() == 1 ? " on a clear field" : ""));
+        });
     killAll();
     ASSERT_TRUE(stepUntil([] { return stage().timeScale() != 1; }, 1));
+    EXPECT_EQ(decided, std::vector<std::string>{"won on a clear field"});
     EXPECT_EQ(stage().timeScale(), 0.1f);
     const Node* burst = support::findPicture("common/kill_bg2.png");
     ASSERT_NE(burst, nullptr);
@@ -251,13 +269,9 @@ TEST_F(BattleTest, TheWinsZoomKeepsAMapZoomedAndPannedToAnEdgeOverTheView)
     EXPECT_TRUE(coversTheView(map));
 }
 
-TEST_F(BattleTest, OnceABossHasDiedItsDoorLetsNoMoreOutAndItsTurretHoleHurtsTheHeroNoMore)
+TEST_F(BattleTest, OnceABossHasDiedItsDoorLetsNoMoreOutAndItsTurretHoleNeitherShootsNorHurts)
 {
-    // The door's road ends beside the hero.
-    const std::string bossGround = group("bossPos", point(1100, 500)) +
-                                   group("chuansongmen0", point(900, 320) + point(800, 310) + point(660, 300)) +
-                                   group("huoyanPos", point(1000, 200)) + group("shidongPos", point(1200, 200));
-    enter(row(1, 1, MONSTER_PORTAL_BOSS, 1, 0.1f), fieldWithRoads({{kFarLeft, 400}}, bossGround));
+    enter(row(1, 1, MONSTER_PORTAL_BOSS, 1, 0.1f), fieldWithRoads({{kFarLeft, 400}}, portalBossGround()));
     ASSERT_TRUE(stepUntil([] { return !findAll<KilhajaedenBoss>().empty(); }, 3));
     KilhajaedenBoss* boss = findAll<KilhajaedenBoss>().front();
     // A door and a turret hole, as the boss opens them.
@@ -273,14 +287,54 @@ TEST_F(BattleTest, OnceABossHasDiedItsDoorLetsNoMoreOutAndItsTurretHoleHurtsTheH
     ASSERT_TRUE(stepUntil([] { return stage().timeScale() == 0.1f; }, 0.1));
     int monstersOut = liveMonsters();
     float hp = UserDate::getInstance()->getPlayerHp();
+    std::size_t bullets = findAll<Bullet>().size();
     for (int i = 0; i < 30 * kStepsPerSecond; ++i) {
         step();
         ASSERT_LE(liveMonsters(), monstersOut) << "a monster came in " << i + 1 << " steps after the win";
         ASSERT_GE(UserDate::getInstance()->getPlayerHp(), hp) << i + 1 << " steps after the win";
+        ASSERT_LE(findAll<Bullet>().size(), bullets) << "a bullet came " << i + 1 << " steps after the win";
         monstersOut = liveMonsters();
         hp = UserDate::getInstance()->getPlayerHp();
+        bullets = findAll<Bullet>().size();
     }
     EXPECT_EQ(liveMonsters(), 0);
+}
+
+TEST_F(BattleTest, ThePortalBossCastsNothingOntoTheFieldOnceTheBattleIsWon)
+{
+    enter(row(1, 1, MONSTER_PORTAL_BOSS, 1, 0.1f), fieldWithRoads({{kFarLeft, 400}}, portalBossGround()));
+    ASSERT_TRUE(stepUntil([] { return !findAll<KilhajaedenBoss>().empty(); }, 3));
+    // What its skills leave on the field, besides its shield.
+    const auto castings = [] {
+        return findAll<Shidong>().size() + findAll<HuoYan>().size() + findAll<TransferDoor>().size();
+    };
+    ASSERT_TRUE(stepUntil([&castings] { return castings() > 0; }, 30)) << "the boss casts while the battle runs";
+
+    // Another boss-class monster leaves the field: the battle is won while this one still stands.
+    notify(notice::kBossDied);
+    std::size_t cast = castings();
+    for (int i = 0; i < 30 * kStepsPerSecond; ++i) {
+        step();
+        ASSERT_LE(castings(), cast) << "cast " << i + 1 << " steps after the win";
+        cast = castings();
+    }
+}
+
+TEST_F(BattleTest, AnEliteWhoseBannerStillPlaysAtTheWinNeverComesIn)
+{
+    const auto& bars = heard(notice::kBossArrived);
+    enter(row(1, 1, MONSTER_CHARGING_BOSS, 1, 0.1f) + row(1, 1, MONSTER_DEATH_KNIGHT, 1, 0.5f),
+          fieldWithRoads({{kFarLeft, 400}}));
+    ASSERT_TRUE(stepUntil([] { return !findAll<PaoxiaoBoss>().empty(); }, 3));
+    ASSERT_TRUE(stepUntil([] { return support::findPicture("common/boss_tip.png") != nullptr; }, 2))
+        << "the knight's banner";
+    advance(0.5);
+    findAll<PaoxiaoBoss>().front()->setCurrentHp(0);
+    ASSERT_TRUE(stepUntil([] { return stage().timeScale() == 0.1f; }, 0.1));
+    advance(20);
+    EXPECT_TRUE(findAll<DeatKnightMonster>().empty());
+    EXPECT_EQ(liveMonsters(), 0);
+    EXPECT_EQ(bars.size(), 1u);
 }
 
 TEST_F(BattleTest, ABossesDeathWinsWithWavesStillToCome)

@@ -1,3 +1,4 @@
+#include "interface/BuySkillLayer.h"
 #include "interface/GameLosterLayer.h"
 #include "interface/GameWinLayer.h"
 #include "interface/NewMonsterTip.h"
@@ -7,6 +8,11 @@
 #include "platform/core/Format.h"
 #include "screens/MapSelectScene.h"
 #include "tests/interface/BattleTest.h"
+#include "tests/support/Notices.h"
+
+#include <functional>
+#include <utility>
+#include <vector>
 
 using namespace platform;
 using support::findPictures;
@@ -20,6 +26,8 @@ protected:
 
     /// The revive dialog's countdown reads this figure.
     bool countdownReads(const std::string& figure) const { return findText(figure, top<RecoverLayer>()) != nullptr; }
+
+    support::Notices notices;
 };
 
 TEST_F(ResultTest, EachWinRecordsOnlyWhatBettersTheLevelAndTheFirstAloneDoublesTheCoins)
@@ -153,7 +161,9 @@ TEST_F(ResultTest, UnpaidTheReviveCountsDownFromFiveAndTheLossBanksTheCoinsOnce)
     }
     EXPECT_EQ(progress().getStarCount(), 4);
     ASSERT_FALSE(top<GameLosterLayer>());
+    const std::vector<std::string>& decided = notices.heard(notice::kOutcomeDecided);
     advance(0.8);
+    EXPECT_EQ(decided, std::vector<std::string>{"lost"});
     GameLosterLayer* loss = top<GameLosterLayer>();
     ASSERT_TRUE(loss) << "4.8 s after the dialog opened";
     EXPECT_FALSE(top<RecoverLayer>());
@@ -215,6 +225,67 @@ TEST_F(ResultTest, AHeroWhoFallsAsTheFieldIsClearedLiesUnderTheWinScreenAndIsOff
         advance(10);
         EXPECT_EQ(opened<RecoverLayer>(), 0);
         EXPECT_EQ(opened<GameLosterLayer>(), 0);
+    }
+}
+
+TEST_F(ResultTest, AFieldClearedInTheLastFramesOfTheHerosFallIsAWonBattle)
+{
+    progress().saveStarCount(0);
+    int fallSteps = 0;
+    {
+        enterBattle();
+        waitForMonster();
+        const int& falls = notices.count(notice::kHeroDied);
+        killHero();
+        while (falls == 0 && fallSteps < 10 * kStepsPerSecond) {
+            step();
+            ++fallSteps;
+        }
+        ASSERT_EQ(falls, 1) << "the hero's fall ends";
+    }
+    // The last monster's hit points run out this many frames before the fall ends; it leaves on its next frame.
+    for (const int framesBefore : {1, 2, 3}) {
+        SCOPED_TRACE(framesBefore);
+        enterBattle();
+        Monster* imp = waitForMonster();
+        killHero();
+        step(fallSteps - framesBefore);
+        imp->setCurrentHp(0);
+        ASSERT_TRUE(stepUntil([this] { return top<GameWinLayer>() || top<RecoverLayer>(); }, 20));
+        EXPECT_FALSE(top<RecoverLayer>()) << "a revive was offered over a clear field";
+        ASSERT_TRUE(top<GameWinLayer>());
+        EXPECT_EQ(progress().getStarCountByMode(MODE_NORMAL, 1), 1);
+        EXPECT_TRUE(progress().getPassLevelByMode(MODE_NORMAL, 2));
+        advance(10);
+        EXPECT_EQ(opened<GameLosterLayer>(), 0);
+    }
+}
+
+TEST_F(ResultTest, OnceTheWinIsDecidedNoDialogOpensAndTheBattleEndsWonWhateverIsTapped)
+{
+    // Whatever opens a dialog over the battle, tried during the win's slow motion.
+    const std::vector<std::pair<const char*, std::function<void()>>> attempts{
+        {"the pause sign", [this] { tapPicture("common/pause_btn_0.png"); }},
+        {"a new kind's card", [] { stage().notifications().post(notice::kNewMonster, "10004"); }},
+        {"the ultimate without charges", [this] { tapUltimate(); }},
+    };
+    for (const auto& [what, attempt] : attempts) {
+        SCOPED_TRACE(what);
+        progress().saveBishaSkillCount(0);
+        progress().saveStarCountByMode(MODE_NORMAL, 1, 0);
+        progress().savePassLevelByMode(MODE_NORMAL, 2, false);
+        enterBattle();
+        waitForMonster()->setCurrentHp(0);
+        ASSERT_TRUE(stepUntil([] { return stage().timeScale() < 1; }, 2)) << "the slow-motion finish";
+        advance(0.5);
+        attempt();
+        EXPECT_EQ(opened<PauseLayer>(), 0);
+        EXPECT_EQ(opened<NewMonsterTip>(), 0);
+        EXPECT_EQ(opened<BuySkillLayer>(), 0);
+        EXPECT_TRUE(battleRuns());
+        ASSERT_TRUE(stepUntil([this] { return top<GameWinLayer>() != nullptr; }, 15));
+        EXPECT_EQ(progress().getStarCountByMode(MODE_NORMAL, 1), 3);
+        EXPECT_TRUE(progress().getPassLevelByMode(MODE_NORMAL, 2));
     }
 }
 

@@ -4,6 +4,7 @@
 #include "screens/DailyBonus.h"
 #include "screens/MinMapSelectLayer.h"
 #include "screens/ShopLayer.h"
+#include "services/BattleOutcome.h"
 #include "services/Ids.h"
 #include "services/Notifications.h"
 #include "tests/screens/ScreensTest.h"
@@ -86,6 +87,7 @@ protected:
             tapPicture("tutorial/btn_ok.png");
         }
         clock().advance(seconds);
+        BattleOutcome::getInstance()->decide(Outcome::WON);
         notify(notice::kGameWon);
         ASSERT_TRUE(top<GameWinLayer>());
         tapPicture("jiesuan/back_btn.png");
@@ -157,6 +159,7 @@ TEST_F(CalendarTest, MidnightAsTheMapLeavesForABattleKeepsTheNewDaysGift)
     if (top<BattleTutoral>()) {
         tapPicture("tutorial/btn_ok.png");
     }
+    BattleOutcome::getInstance()->decide(Outcome::WON);
     notify(notice::kGameWon);
     tapPicture("jiesuan/back_btn.png");
     advance(kSlideSeconds);

@@ -10,6 +10,7 @@
 #include "screens/SkillUpLayer.h"
 #include "screens/TaiTaiUpLayer.h"
 #include "screens/TiliAddLayer.h"
+#include "services/BattleOutcome.h"
 #include "services/Ids.h"
 #include "services/Notifications.h"
 #include "tests/screens/ScreensTest.h"
@@ -55,6 +56,7 @@ protected:
         if (top<BattleTutoral>()) {
             tapPicture("tutorial/btn_ok.png");
         }
+        BattleOutcome::getInstance()->decide(Outcome::WON);
         notify(notice::kGameWon);
         ASSERT_TRUE(top<GameWinLayer>());
         tapPicture("jiesuan/back_btn.png");

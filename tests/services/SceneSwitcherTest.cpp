@@ -6,6 +6,7 @@
 #include "screens/MapSelectScene.h"
 #include "screens/MenuScene.h"
 #include "screens/StoryLayer.h"
+#include "services/BattleOutcome.h"
 #include "services/GameData.h"
 #include "services/Notifications.h"
 #include "services/PlayerDateCenter.h"
@@ -82,6 +83,7 @@ TEST_F(SceneSwitcherTest, ARestartFromTheWinScreenLeavesNothingOfTheOldBattleAtW
     party.setPowerSkillState(true);
     party.setTrapImmune(true);
     party.setCurrentRoleId(ROLE_MECH);
+    BattleOutcome::getInstance()->decide(Outcome::WON);
     notify(notice::kGameWon);
     ASSERT_EQ(findAll<GameWinLayer>().size(), 1u);
 
@@ -101,6 +103,8 @@ TEST_F(SceneSwitcherTest, ARestartFromTheWinScreenLeavesNothingOfTheOldBattleAtW
     EXPECT_FALSE(party.getTrapImmune());
     EXPECT_EQ(party.getCurrentRoleId(), ROLE_GIANT);
     EXPECT_EQ(party.getPurchaseRoleVec().size(), 1u);
+
+    BattleOutcome::getInstance()->decide(Outcome::WON);
 
     notify(notice::kGameWon);
     const auto wins = findAll<GameWinLayer>();
