@@ -57,11 +57,30 @@ start_game() {
     [[ -n $window ]] || fail "no window appeared"
 }
 
+# held_back: for each thread of the program, the nanoseconds it has spent waiting for a processor.
+held_back() { awk '{ print FILENAME, $2 }' /proc/"$game_pid"/task/*/schedstat 2>/dev/null || true; }
+
+# game_sleep SECONDS: a wait that a busy machine makes longer by as much as it held the program back meanwhile, so
+# that the program has had the time to do what a tap started.
+game_sleep() {
+    local wanted start before late
+    wanted=$(awk -v seconds="$1" 'BEGIN { printf "%.0f", seconds * 1e9 }')
+    start=$(date +%s%N)
+    before=$(held_back)
+    sleep "$1"
+    while kill -0 "$game_pid" 2>/dev/null; do
+        late=$(awk 'NR == FNR { before[$1] = $2; next } $2 - before[$1] > most { most = $2 - before[$1] }
+                    END { printf "%.0f", most }' <(echo "$before") <(held_back))
+        (($(date +%s%N) - start - late >= wanted)) && break
+        sleep 0.1
+    done
+}
+
 # tap X Y SECONDS: a click at a point of the design's 1408 x 768, y down, then a wait for what it starts.
 tap() {
     kill -0 "$game_pid" 2>/dev/null || fail "the program ended before the tap at $1,$2"
     xdotool mousemove --window "$window" "$1" "$2" click 1
-    sleep "$3"
+    game_sleep "$3"
 }
 
 end_game() {
