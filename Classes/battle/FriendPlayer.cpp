@@ -7,7 +7,6 @@
 #include "platform/skeleton/SkeletonAnimation.h"
 #include "services/AnimationManager.h"
 #include "services/NodeFactory.h"
-#include "services/Numbers.h"
 #include "services/UserDate.h"
 
 #include <algorithm>
@@ -141,7 +140,7 @@ void FriendPlayer::nearbyEndCallBack()
     }
     canSearch_ = false;
     attack();
-    if (target_->fightsBlocker()) {
+    if (!target_->isEliteOrBoss()) {
         target_->attack();
     }
     every<&FriendPlayer::updateAttack>(kAttackIntervalSeconds);
@@ -170,8 +169,7 @@ void FriendPlayer::attackAnimationComplete()
         return;
     }
     // Invincible or not, the blocked monster takes the blow.
-    target_->setCurrentHp(truncateToInt(static_cast<float>(target_->getCurrentHp()) - conf_.attack));
-    target_->hurtTip(truncateToInt(conf_.attack));
+    target_->takeDamage(conf_.attack);
 }
 
 void FriendPlayer::backOriginPos()

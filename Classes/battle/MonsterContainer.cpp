@@ -18,7 +18,6 @@
 #include "services/GameData.h"
 #include "services/Ids.h"
 #include "services/Notifications.h"
-#include "services/Numbers.h"
 #include "services/UserDate.h"
 
 #include <algorithm>
@@ -42,11 +41,6 @@ constexpr bool isOrdinaryType(int type)
     return type >= MTYPE_MELEE && type <= MTYPE_POISON;
 }
 
-constexpr bool isBossType(int type)
-{
-    return type >= MTYPE_BOSS_MELEE && type <= MTYPE_HIGHBOSS_OTHER;
-}
-
 template <class T>
 bool eraseFirst(std::vector<T*>& list, const T* item)
 {
@@ -56,12 +50,6 @@ bool eraseFirst(std::vector<T*>& list, const T* item)
     }
     list.erase(found);
     return true;
-}
-
-/// Hit points as the float subtraction leaves them, towards zero.
-void takeHp(Monster& monster, float damage)
-{
-    monster.setCurrentHp(truncateToInt(static_cast<float>(monster.getCurrentHp()) - damage));
 }
 
 /// What a tap's touch on a hazard costs the party, unless traps are off.
@@ -112,7 +100,7 @@ float titanStrike(Monster& monster, int titan, bool critical, float damage)
     case ROLE_GIANT:
         if (critical) {
             damage *= 2;
-            if (!isEliteOrBossId(monster.getMonsterId()) && !monster.getLangrenState()) {
+            if (!monster.isEliteOrBoss() && !monster.getLangrenState()) {
                 monster.jump();
             }
         }
@@ -189,7 +177,7 @@ void MonsterContainer::addMonster(Monster* monster)
     const int type = monster->getMonsterType();
     if (isOrdinaryType(type)) {
         monstersByType[type - MTYPE_MELEE].push_back(monster);
-    } else if (isBossType(type)) {
+    } else if (isEliteOrBossType(type)) {
         bossMonsters.push_back(monster);
     }
     allMonsters.add(monster);
@@ -203,11 +191,11 @@ bool MonsterContainer::removeMonster(Monster* monster)
     const int type = monster->getMonsterType();
     if (isOrdinaryType(type)) {
         eraseFirst(monstersByType[type - MTYPE_MELEE], monster);
-    } else if (isBossType(type)) {
+    } else if (isEliteOrBossType(type)) {
         eraseFirst(bossMonsters, monster);
     }
     const bool filed = allMonsters.remove(monster);
-    if (isBossType(type)) {
+    if (isEliteOrBossType(type)) {
         allMonsterDie();
         notify(notice::kBossDied);
     }
@@ -359,12 +347,9 @@ void MonsterContainer::strike(Monster* monster, bool critical)
     if (!hasMonster(monster)) {
         return;
     }
-    takeHp(*monster, damage);
+    monster->takeDamage(damage, critical);
     if (playHurt) {
         monster->hitAnimation();
-    }
-    if (damage != 0) {
-        monster->hurtTip(truncateToInt(damage), critical);
     }
 }
 
@@ -372,9 +357,7 @@ void MonsterContainer::underLightningSkillAttack(Rect box)
 {
     for (Monster* monster : strikeOrder()) {
         if (canHarm(monster, box)) {
-            const float damage = monster->getLightningSkillHurt();
-            takeHp(*monster, damage);
-            monster->hurtTip(static_cast<int>(damage));
+            monster->takeDamage(monster->getLightningSkillHurt());
         }
     }
 }
@@ -383,8 +366,7 @@ void MonsterContainer::underBombAttack(Rect area, int damage)
 {
     for (Monster* monster : getAllMonsterVec()) {
         if (canHarm(monster, area)) {
-            takeHp(*monster, static_cast<float>(damage));
-            monster->hurtTip(damage);
+            monster->takeDamage(static_cast<float>(damage));
         }
     }
 }

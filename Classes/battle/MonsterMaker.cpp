@@ -224,7 +224,7 @@ void MonsterMaker::createMonster(const MonsterRefreshUintConf& row)
     }
     const ModeFactors factors = modeFactors(GameData::getInstance()->getGameMode());
     int count = static_cast<int>(static_cast<float>(row.count) * factors.count);
-    if (count <= 0 || isEliteOrBossId(row.monsterId)) {
+    if (count <= 0 || isEliteOrBossType(conf->type)) {
         count = 1;
     }
     const float firstSeconds = row.firstSpawnTime + factors.firstSpawnShiftSeconds;
@@ -240,7 +240,7 @@ void MonsterMaker::createMonster(const MonsterRefreshUintConf& row)
             .monsterConf = conf,
         });
     }
-    if (!isEliteOrBossId(row.monsterId)) {
+    if (!isEliteOrBossType(conf->type)) {
         for (int pathId = row.firstPathId; pathId <= row.lastPathId; ++pathId) {
             createWaveTip(pathId);
         }

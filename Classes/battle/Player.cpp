@@ -9,10 +9,10 @@
 #include "services/GameData.h"
 #include "services/NodeFactory.h"
 #include "services/Notifications.h"
-#include "services/Numbers.h"
 #include "services/UserDate.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 
 using namespace platform;
@@ -28,18 +28,21 @@ constexpr Color kHealthyTint{104, 206, 52};
 constexpr Color kWaningTint{255, 184, 36};
 constexpr Color kLowTint{240, 52, 36};
 
-int partyHp()
+/// Whole points, counted beyond int, which a party of titans at their highest levels holds.
+std::int64_t partyHp()
 {
-    return truncateToInt(UserDate::getInstance()->getPlayerHp());
+    constexpr double kMost = 1e15;
+    const double hp = UserDate::getInstance()->getPlayerHp();
+    return std::isnan(hp) ? 0 : static_cast<std::int64_t>(std::clamp(hp, -kMost, kMost));
 }
 
 /// Below three tenths of the maximum, reckoned so that exactly three tenths is not low.
-bool isLow(int hp, float maxHp)
+bool isLow(std::int64_t hp, float maxHp)
 {
     return static_cast<float>(hp) * 10 < maxHp * 3;
 }
 
-Color hpBarTint(int hp, float maxHp)
+Color hpBarTint(std::int64_t hp, float maxHp)
 {
     if (isLow(hp, maxHp)) {
         return kLowTint;
@@ -90,8 +93,7 @@ void Player::update()
         createWarningTip();
         warningShown_ = true;
     }
-    hpBar_->setPercentage(
-        hpBase_ > 0 ? static_cast<float>(std::max<std::int64_t>(0, hpNow_ * std::int64_t{100} / hpBase_)) : 0);
+    hpBar_->setPercentage(hpBase_ > 0 ? static_cast<float>(std::max<std::int64_t>(0, hpNow_ * 100 / hpBase_)) : 0);
     hpBar_->setColor(hpBarTint(hpNow_, party.getPlayerMaxHp()));
     if (hpNow_ < 1) {
         onDie();

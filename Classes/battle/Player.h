@@ -2,6 +2,7 @@
 
 #include "battle/PlayerBase.h"
 
+#include <cstdint>
 #include <string>
 
 namespace platform {
@@ -27,7 +28,7 @@ private:
     void warningNatification();
 
     platform::ProgressBar* hpBar_ = nullptr;
-    int hpBase_ = 0;
-    int hpNow_ = 0;
+    std::int64_t hpBase_ = 0;
+    std::int64_t hpNow_ = 0;
     bool warningShown_ = false;
 };

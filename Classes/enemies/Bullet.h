@@ -22,7 +22,6 @@ public:
 
 private:
     void arrive();
-    void sendHealBall();
 
     std::shared_ptr<platform::Node> target_;
     std::shared_ptr<Monster> owner_;

@@ -12,8 +12,6 @@ public:
     void Move();
     void MoveCallBack();
 
-    platform::Vec2 getLandingPoint() const { return landingPoint_; }
-
 private:
     platform::Vec2 landingPoint_;
 };

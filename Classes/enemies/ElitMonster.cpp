@@ -82,7 +82,7 @@ void ElitMonster::massTeleport()
 /// The approach of any monster, except that it goes on casting instead of walking and keeps its direction flag.
 void ElitMonster::lastMove(Vec2 point)
 {
-    approach(point, false);
+    motion().approach(point, false, MonsterMotion::Walk::Keep);
 }
 
 /// It never settles: from one of the path's last points to another, with a long pause at each.
@@ -91,11 +91,9 @@ void ElitMonster::lastMoveCallback()
     if (!moveAI) {
         return;
     }
-    const Vec2 spot = scatter(moveAI->getRandmonPos());
+    const Vec2 spot = MonsterMotion::scatter(moveAI->getRandmonPos());
     lookAt(spot);
-    startStep(spot, stepSeconds(spot), [this] {
-        run(act::sequence(act::delay(kWanderPauseSeconds), act::call([this] { lastMoveCallback(); })), kStepTag);
-    });
+    motion().step(spot, [this] { motion().pause(kWanderPauseSeconds, [this] { lastMoveCallback(); }); });
 }
 
 /// Held while it wandered, it wanders on from where it stands, instead of rushing back to its path's final point.

@@ -11,8 +11,6 @@ public:
     /// At the attack spot: idle, the skill timer, one ordinary attack the first time.
     void lastMoveCallback() override;
 
-    bool fightsBlocker() const override { return false; }
-
 protected:
     /// Growth, skeleton, body box, listeners and shadow; then the opening animation and the per-frame callback.
     void setUpElite(const MonsterUnitConf* conf, float skeletonScale = 1.0f);

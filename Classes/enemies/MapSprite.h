@@ -36,9 +36,6 @@ public:
     /// Drops the critter's coins round it.
     void dropIcon();
 
-    /// Seconds between two walks, drawn when the critter is made.
-    float getWalkInterval() const { return walkInterval_; }
-
 private:
     void update(float seconds);
     void updateTime();

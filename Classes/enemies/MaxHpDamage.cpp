@@ -10,16 +10,14 @@ struct Shares {
     float seed;
 };
 
-constexpr int kLastOrdinaryType = 7;
 constexpr int kLastLesserBossType = 11;
 
 Shares sharesFor(const Monster& monster)
 {
-    const int type = monster.getMonsterType();
-    if (type <= kLastOrdinaryType) {
+    if (!monster.isEliteOrBoss()) {
         return monster.getStrengthen() ? Shares{0.5f, 0.32f} : Shares{1.0f, 0.8f};
     }
-    return type <= kLastLesserBossType ? Shares{0.02f, 0.016f} : Shares{0.01f, 0.008f};
+    return monster.getMonsterType() <= kLastLesserBossType ? Shares{0.02f, 0.016f} : Shares{0.01f, 0.008f};
 }
 
 float maxHp(const Monster& monster)
@@ -42,8 +40,7 @@ int maxHpDamage(const Monster& monster, MaxHpStrike strike)
 
 void strikeByMaxHp(Monster& monster, MaxHpStrike strike)
 {
-    const float left = static_cast<float>(monster.getCurrentHp()) - maxHp(monster) * maxHpShare(monster, strike);
-    monster.setCurrentHp(static_cast<int>(left));
+    monster.loseHp(maxHp(monster) * maxHpShare(monster, strike));
 }
 
 void forEachMonsterIn(const platform::Rect& area, const std::function<void(Monster&)>& hit)

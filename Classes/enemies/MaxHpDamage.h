@@ -18,7 +18,7 @@ float maxHpShare(const Monster& monster, MaxHpStrike strike);
 /// The hit points such a strike takes, as the damage number shows them.
 int maxHpDamage(const Monster& monster, MaxHpStrike strike);
 
-/// Takes the share from the monster's hit points; its own update handles what follows at zero.
+/// Takes the share from the monster's hit points; at zero that starts its death.
 void strikeByMaxHp(Monster& monster, MaxHpStrike strike);
 
 /// Calls `hit` for each registered monster whose hit box meets the area, in the registry's order.

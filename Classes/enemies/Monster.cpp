@@ -1,18 +1,12 @@
 #include "enemies/Monster.h"
 
 #include "battle/CalculateDamage.h"
-#include "battle/Coin.h"
 #include "battle/FriendPlayer.h"
-#include "battle/Item.h"
-#include "battle/MapPath.h"
 #include "battle/MonsterContainer.h"
 #include "battle/MonsterMoveAI.h"
-#include "enemies/BooldEffect.h"
 #include "enemies/Bullet.h"
 #include "enemies/Duqi.h"
-#include "enemies/FensuiEffect.h"
 #include "enemies/HitEffect.h"
-#include "platform/draw/DigitLabel.h"
 #include "platform/draw/ProgressBar.h"
 #include "platform/draw/Sprite.h"
 #include "platform/scene/Actions.h"
@@ -22,29 +16,21 @@
 #include "services/AnimationManager.h"
 #include "services/Depths.h"
 #include "services/GameData.h"
-#include "services/ItemContainer.h"
 #include "services/NodeFactory.h"
-#include "services/Numbers.h"
 #include "services/SoundManager.h"
 #include "services/UserDate.h"
 
 #include <algorithm>
-#include <cmath>
-#include <cstdlib>
-#include <string_view>
 
 using namespace platform;
 
 namespace {
 
 constexpr int kHpBarBgTag = 20;
-constexpr int kOverlayTag = 101;
 
 constexpr float kWerewolfSeconds = 2;
 constexpr float kWerewolfSpeedFactor = 0.75f;
 constexpr float kFirstAttackShare = 0.25f;
-constexpr float kApproachSeconds = 0.1f;
-constexpr int kSpotScatterUnits = 10;
 constexpr float kHitEffectOffsetUnits = 70;
 
 constexpr float kFadedSeconds = 1.5f;
@@ -53,40 +39,9 @@ constexpr std::uint8_t kFadedOpacity = 100;
 
 constexpr float kIceBaseSeconds = 3;
 constexpr float kIceSecondsPerLevel = 0.1f;
-constexpr float kIceCrackingSeconds = 2;
-constexpr float kBurnTickSeconds = 0.5f;
-constexpr float kBurnSeconds = 4.7f;
-constexpr float kSlowSeconds = 5;
-constexpr float kHoldSeconds = 0.5f;
-constexpr float kJumpSeconds = 0.2f;
-constexpr float kJumpHeightUnits = 50;
 constexpr float kFadeOutSeconds = 2;
 
-constexpr float kNumberRiseSeconds = 0.8f;
-constexpr float kNumberRiseUnits = 80;
-constexpr float kNumberFadeSeconds = 0.35f;
-// A number yields to a newer one that starts over it: it drops to a small size at once and shrinks away, whole and
-// unfaded, so that a crowd reads one number at a spot and the leaving one never looks buried under the bars round it.
-constexpr float kNumberYieldSeconds = 0.1f;
-constexpr float kNumberYieldShrink = 0.6f;
-// A number's outline reaches a little past its box.
-constexpr float kNumberMarginUnits = 3;
-constexpr int kNumberFadeTag = 102;
-constexpr std::string_view kNumberName = "number";
-constexpr std::string_view kLeavingNumberName = "leaving number";
-constexpr Size kDigitCell{14, 20};
-constexpr Vec2 kSignOffset{-5, 10};
-constexpr float kCriticalNumberScale = 1.6f;
-constexpr Color kCriticalNumberTint{255, 186, 56};
-constexpr float kFlashSeconds = 0.5f;
-constexpr float kFlashRiseUnits = 100;
 constexpr float kHpBarDropUnits = 10;
-
-constexpr int kBigCoinValue = 10;
-constexpr int kItemChancePercent = 5;
-constexpr int kStrongItemChancePercent = 20;
-constexpr int kPotionId = 30001;
-constexpr int kAttackBoostId = 30002;
 
 constexpr int kStrongScale = 2;
 constexpr float kStrongSkeletonScale = 1.5f;
@@ -107,58 +62,20 @@ ModeGrowth modeGrowth(int mode)
 }
 
 /// Small for the little ones, large for the elites and bosses.
-float shadowScale(int id)
+float shadowScale(const Monster& monster)
 {
-    switch (id) {
+    switch (monster.getMonsterId()) {
     case MONSTER_IMP:
     case MONSTER_ARCHER:
     case MONSTER_HEAL_CASTER:
     case MONSTER_BOMBER: return 0.7f;
-    default: return isEliteOrBossId(id) ? 1.25f : 1.0f;
+    default: return monster.isEliteOrBoss() ? 1.25f : 1.0f;
     }
-}
-
-bool isOddDraw()
-{
-    return std::rand() % 2 != 0;
 }
 
 TileMap& tiledMap()
 {
     return *GameData::getInstance()->getTiledMap();
-}
-
-/// The box of a number on the map, its sign included.
-Rect numberBox(const Node& number)
-{
-    Rect box = number.getBoundingBox();
-    for (const auto& part : number.getChildren()) {
-        const Rect partBox = number.toParent().bounds(part->getBoundingBox());
-        const float left = std::min(box.x, partBox.x);
-        const float bottom = std::min(box.y, partBox.y);
-        box = {left, bottom, std::max(box.maxX(), partBox.maxX()) - left,
-               std::max(box.maxY(), partBox.maxY()) - bottom};
-    }
-    return box;
-}
-
-void yieldNumbersUnder(const Node& number)
-{
-    // All numbers rise alike, so two that start apart stay apart: only the start needs a look.
-    const Rect box = numberBox(number);
-    for (const auto& child : tiledMap().getChildren()) {
-        if (child->getName() != kNumberName || child->getOpacity() == 0) {
-            continue;
-        }
-        const Rect other = numberBox(*child);
-        if (box.x - kNumberMarginUnits < other.maxX() && other.x < box.maxX() + kNumberMarginUnits &&
-            box.y - kNumberMarginUnits < other.maxY() && other.y < box.maxY() + kNumberMarginUnits) {
-            child->stopAction(kNumberFadeTag);
-            child->setName(kLeavingNumberName);
-            child->setScale(child->getScaleX() * kNumberYieldShrink);
-            child->run(act::sequence(act::scaleTo(kNumberYieldSeconds, 0), act::removeSelf()), kNumberFadeTag);
-        }
-    }
 }
 
 Vec2 heroPosition()
@@ -193,7 +110,8 @@ void Monster::extralInit(const MonsterUnitConf* conf)
         langren_ = true;
         after<&Monster::werewolfChange>(kWerewolfSeconds);
     } else {
-        walk();
+        // It walks once its first step starts.
+        idle();
     }
     createHpBar();
     createShadow();
@@ -238,7 +156,7 @@ void Monster::installListeners()
 void Monster::createShadow()
 {
     auto shadow = Sprite::create(image("common/shadow.png"));
-    shadow->setScale(shadowScale(getMonsterId()));
+    shadow->setScale(shadowScale(*this));
     shadow_ = addChild(std::move(shadow), Vec2{0, -bodyBox_.maxY() / 2});
 }
 
@@ -331,59 +249,7 @@ Rect Monster::getBox() const
 
 void Monster::moveToNextPos()
 {
-    if (!moveAI) {
-        return;
-    }
-    if (moveAI->arrived) {
-        if (getFanshangType()) {
-            MonsterContainer::getInstance()->removeMonster(this);
-            removeFromParent();
-        } else {
-            lastMove(moveAI->getNextStepPos());
-        }
-        return;
-    }
-    // A step cut short, or one that is being replaced, heads on to the waypoint it was walking to.
-    const bool resume = resumeAtCurrent_ || (hasAction(kStepTag) && !endingStep_);
-    if (!mayStep()) {
-        return;
-    }
-    resumeAtCurrent_ = false;
-    const Vec2 target = resume ? moveAI->getCurrentPos() : moveAI->getNextStepPos();
-    const bool facesLeft = target.x - getPosition().x < 0;
-    setdirection(facesLeft);
-    skeleton->setScaleX(facesLeft ? monsterScale_ : -monsterScale_);
-    startStep(target, stepSeconds(target), [this] { moveToNextPos(); });
-}
-
-bool Monster::mayStep() const
-{
-    return getActionState() != ACTION_DEAD && !frozen_ && !transferring_ && !blocker_;
-}
-
-void Monster::startStep(Vec2 target, float seconds, std::function<void()> then)
-{
-    if (!mayStep()) {
-        return;
-    }
-    // The step that is ending calls this from its own end, and goes by itself.
-    if (!endingStep_) {
-        stopAction(kStepTag);
-    }
-    auto end = [this, then = std::move(then)] {
-        endingStep_ = true;
-        then();
-        endingStep_ = false;
-    };
-    run(act::sequence(act::moveTo(seconds, target), act::call(std::move(end))), kStepTag);
-}
-
-float Monster::stepSeconds(Vec2 from, Vec2 to) const
-{
-    const float dx = std::abs(std::trunc(to.x - from.x));
-    const float dy = std::abs(std::trunc(to.y - from.y));
-    const float speed = static_cast<float>(std::max(unitConf->moveSpeed, 1));
-    return std::sqrt((dx * dx + dy * dy) / (speed * speed));
+    motion_.walkOn();
 }
 
 void Monster::faceFrom(Vec2 from, Vec2 point)
@@ -398,35 +264,7 @@ void Monster::lookAt(Vec2 point)
 
 void Monster::lastMove(Vec2 point)
 {
-    walk();
-    approach(point, true);
-}
-
-void Monster::approach(Vec2 point, bool turnsDirectionFlag)
-{
-    const Vec2 hero = heroPosition();
-    if (!getJinZhanType()) {
-        const Vec2 target = scatter(point);
-        lookAt(target);
-        startStep(target, kApproachSeconds, [this] { lastMoveCallback(); });
-        return;
-    }
-    const bool rightOfHero = point.x - hero.x >= 0;
-    const float r = static_cast<float>(std::rand() % kSpotScatterUnits);
-    MapPath& paths = *MapPath::getInstance();
-    const Vec2 target = rightOfHero ? paths.getRightLastPos() + Vec2{r, r} : paths.getLeftLastPos() + Vec2{-r, r};
-    if (turnsDirectionFlag) {
-        setdirection(rightOfHero);
-    }
-    skeleton->setScaleX(rightOfHero ? monsterScale_ : -monsterScale_);
-    startStep(target, stepSeconds(point, target), [this] { lastMoveCallback(); });
-}
-
-Vec2 Monster::scatter(Vec2 point)
-{
-    const float a = static_cast<float>(std::rand() % kSpotScatterUnits);
-    const float b = static_cast<float>(std::rand() % kSpotScatterUnits);
-    return isOddDraw() ? point - Vec2{a, b} : point + Vec2{a, b};
+    motion_.approach(point, true, MonsterMotion::Walk::Take);
 }
 
 void Monster::lastMoveCallback()
@@ -445,10 +283,10 @@ void Monster::lastMoveCallback()
 void Monster::settleAtAttackSpot()
 {
     idle();
-    if (!pathEnd_) {
+    if (!motion_.atSpot()) {
         after<&Monster::attackAndplaySound>(kFirstAttackShare * unitConf->attackInterval);
     }
-    pathEnd_ = true;
+    motion_.reachSpot();
 }
 
 void Monster::attackAndplaySound()
@@ -464,16 +302,17 @@ void Monster::attackTimer()
     }
     attack();
     if (getMonsterId() != MONSTER_BOMBER) {
-        stopAction(kStepTag);
-        resumeAtCurrent_ = true;
+        motion_.halt();
     }
 }
 
 void Monster::werewolfChange()
 {
-    // An ally that holds it keeps it standing; it walks when let go.
-    if (!blocker_) {
+    // Its walk from now on is the ordinary one; one held where it stands stays at rest.
+    if (motion_.moving()) {
         walk();
+    } else if (getActionState() == ACTION_TESHU) {
+        idle();
     }
     langren_ = false;
     unitConf->moveSpeed = static_cast<int>(static_cast<float>(unitConf->moveSpeed) * kWerewolfSpeedFactor);
@@ -498,15 +337,9 @@ void Monster::invisibilityCycle(float seconds)
 void Monster::onComplete(const std::string& name)
 {
     if (name == "attack") {
-        const int id = getMonsterId();
-        if ((id == MONSTER_HEALER || id == MONSTER_POISONER) && !pathEnd_ && !blocker_) {
-            walk();
-        } else {
-            idle();
-        }
-        if (!blocker_) {
-            moveToNextPos();
-        }
+        // The healer and the poisoner walk on between their attacks; at the attack spot a melee monster shifts.
+        idle();
+        motion_.walkOn();
     } else if (name == "hurt") {
         hurtComplete();
     } else if (name == "dead") {
@@ -525,13 +358,10 @@ void Monster::onEvent(const std::string& name)
 
 void Monster::hurtComplete()
 {
-    // A blocked monster cannot walk on, so walking would only tread the spot until its next attack.
-    if (pathEnd_ || blocker_) {
-        idle();
-        return;
+    idle();
+    if (!motion_.atSpot()) {
+        motion_.walkOn();
     }
-    walk();
-    moveToNextPos();
 }
 
 void Monster::attackAnimationComplete()
@@ -566,7 +396,7 @@ void Monster::attackAnimationComplete()
 void Monster::explode()
 {
     MonsterContainer::getInstance()->removeMonster(this);
-    if (pathEnd_) {
+    if (motion_.atSpot()) {
         UserDate::getInstance()->reducePlayerHp(getAttackH());
     }
     if (unitConf->hp < 1) {
@@ -590,8 +420,8 @@ void Monster::deadComplete()
 
 void Monster::update(float /*seconds*/)
 {
-    if (isdie()) {
-        die();
+    if (health_.dying()) {
+        health_.leaveField();
     }
     const float visibleHeight = visibleSize().height;
     setZOrder(static_cast<int>(visibleHeight - getPosition().y + bodyBox_.height / 2));
@@ -601,116 +431,15 @@ void Monster::update(float /*seconds*/)
     }
 }
 
-bool Monster::isdie()
-{
-    if (unitConf->hp > 0) {
-        return false;
-    }
-    skeleton->setTimeScale(1);
-    dead();
-    return true;
-}
-
-void Monster::die()
-{
-    removeOverlays();
-    stopAllActions();
-    cancelAllTimers();
-    MonsterContainer::getInstance()->removeMonster(this);
-    dropItem();
-    dismiss(hpBarBg_);
-    if (unitConf->dieSoundId != 0) {
-        SoundManager::getInstance()->playMonsterDieSoundById(unitConf->dieSoundId);
-    }
-}
-
-void Monster::removeOverlays()
-{
-    dismiss(iceSprite_);
-    dismiss(burnSprite_);
-}
-
-void Monster::dropItem()
-{
-    const Vec2 position = getPosition();
-    const int coins = unitConf->coinDrop;
-    const bool big = coins >= kBigCoinValue;
-    for (int i = 0; i < (big ? coins / kBigCoinValue : coins); ++i) {
-        auto coin = Coin::createWithTag(big);
-        coin->setCount(big ? kBigCoinValue : 1);
-        getParent()->addChild(std::move(coin), position)->jump();
-    }
-
-    const int roll = std::rand() % 100;
-    const int chance = strengthen_ ? kStrongItemChancePercent : kItemChancePercent;
-    if (roll > 2 * chance) {
-        return;
-    }
-    const int kind = roll <= chance ? kPotionId : kAttackBoostId;
-    Item* item = getParent()->addChild(Item::createWithConfg(static_cast<__ITEMTYPE__>(kind)), position);
-    item->jump();
-    ItemContainer::getInstance()->addItem(item);
-}
-
 // Hits and heals
-
-void Monster::showNumber(int amount, const char* strip, const char* sign, bool critical)
-{
-    auto number = DigitLabel::create(std::to_string(amount), image(strip), kDigitCell);
-    Sprite* signSprite = number->addChild(Sprite::create(image(sign)), kSignOffset);
-    if (critical) {
-        // The strips are light, so a tint warms them and leaves their dark outline dark.
-        number->setScale(kCriticalNumberScale);
-        number->setColor(kCriticalNumberTint);
-        signSprite->setColor(kCriticalNumberTint);
-    }
-    const Vec2 position = getPosition();
-    number->setPosition(position);
-    number->setName(kNumberName);
-    yieldNumbersUnder(*number);
-    number->run(
-        act::sequence(act::moveTo(kNumberRiseSeconds, position + Vec2{0, kNumberRiseUnits}), act::removeSelf()));
-    // Near the top of its rise a number fades, unless a newer one has put it out before.
-    number->run(act::sequence(act::delay(kNumberRiseSeconds - kNumberFadeSeconds), act::fadeOut(kNumberFadeSeconds)),
-                kNumberFadeTag);
-    tiledMap().addChild(std::move(number), position, depth::kEffect);
-}
-
-void Monster::hurtTip(int amount, bool critical)
-{
-    if (amount < 1) {
-        return;
-    }
-    showNumber(amount, "common/num_3.png", "common/num_add_3.png", critical);
-    if (hpBar_ && !isdie()) {
-        hpBar_->setVisible(true);
-        hpBarBg_->setVisible(true);
-    }
-    tiledMap().addChild(BooldEffect::create(), getPosition(), depth::kEffect);
-}
 
 void Monster::hitAnimation()
 {
     if (langren_) {
         return;
     }
-    stopAction(kStepTag);
+    motion_.halt();
     hurtAction();
-    resumeAtCurrent_ = true;
-}
-
-void Monster::addHp(int amount)
-{
-    // A lethal hit in this frame stands: the dead stay dead.
-    if (unitConf->hp > 0) {
-        setCurrentHp(std::min(getCurrentHp() + amount, maxHp_));
-    }
-    auto flash = Sprite::create(image("common/addhpeffect.png"));
-    flash->setOpacity(0);
-    flash->run(act::sequence(act::spawn(act::moveBy(kFlashSeconds, {0, kFlashRiseUnits}), act::fadeIn(kFlashSeconds)),
-                             act::removeSelf()));
-    tiledMap().addChild(std::move(flash), getPosition(), depth::kOverField);
-    showNumber(amount, "common/num_2.png", "common/num_add_2.png");
 }
 
 float Monster::getLightningSkillHurt() const
@@ -722,278 +451,65 @@ float Monster::getLightningSkillHurt() const
 
 void Monster::ice()
 {
-    if (isEliteOrBossId(getMonsterId())) {
-        downSpeed();
-        return;
-    }
-    // A corpse is not frozen: its death plays on to its end.
-    if (frozen_ || getActionState() == ACTION_DEAD) {
-        return;
-    }
-    skeleton->setTimeScale(0);
-    stopAction(kStepTag);
-    auto overlay = Sprite::create(frame("90003_crit_1.png"));
-    overlay->setTag(kOverlayTag);
-    iceSprite_ = addChild(std::move(overlay));
-    eachFrame<&Monster::updateIce>();
-    frozen_ = true;
+    motion_.freeze();
 }
 
 void Monster::updateIce(float seconds)
 {
-    iceTimer += seconds;
-    if (iceTimer >= iceSeconds_ - kIceCrackingSeconds) {
-        if (!iceCracking_) {
-            iceSprite_->stopAllActions();
-            iceSprite_->run(act::forever(
-                act::animate(AnimationManager::getInstance()->getRoleCritEffectAnimationById(ROLE_FROST))));
-            iceCracking_ = true;
-            iceStill_ = false;
-        }
-    } else if (!iceStill_) {
-        iceSprite_->stopAllActions();
-        iceSprite_->setPicture(frame("90003_crit_1.png"));
-        iceStill_ = true;
-        iceCracking_ = false;
-    }
-    if (iceTimer >= iceSeconds_) {
-        thaw();
-    }
-}
-
-void Monster::thaw()
-{
-    cancel<&Monster::updateIce>();
-    frozen_ = false;
-    iceCracking_ = false;
-    iceStill_ = false;
-    iceTimer = 0;
-    resumeAtCurrent_ = true;
-    dismiss(iceSprite_);
-    skeleton->setTimeScale(1);
-    walkOnIfStill();
-}
-
-void Monster::walkOnIfStill()
-{
-    // A hurt or an attack sets the monster walking when it ends, and so does a hold.
-    const __ACTIONSTATE__ state = getActionState();
-    const bool willMoveOn = state == ACTION_HURT || (state >= ACTION_ATTACK && state <= ACTION_ATTACK4) || held_;
-    if (!pathEnd_ && !willMoveOn && !hasAction(kStepTag)) {
-        moveToNextPos();
-    }
-}
-
-void Monster::burn()
-{
-    if (burning_) {
-        return;
-    }
-    auto overlay = Sprite::create(frame("90002_crit_1.png"));
-    overlay->setTag(kOverlayTag);
-    overlay->run(
-        act::forever(act::animate(AnimationManager::getInstance()->getRoleCritEffectAnimationById(ROLE_LAVA))));
-    burnSprite_ = addChild(std::move(overlay));
-    burnTimer = 0;
-    eachFrame<&Monster::burnClock>();
-    every<&Monster::burnTick>(kBurnTickSeconds);
-    burning_ = true;
-}
-
-void Monster::burnTick()
-{
-    setCurrentHp(truncateToInt(unitConf->hp - burnDamage));
-    hurtTip(truncateToInt(burnDamage));
-}
-
-void Monster::burnClock(float seconds)
-{
-    burnTimer += seconds;
-    if (burnTimer >= kBurnSeconds) {
-        endBurn();
-    }
-}
-
-void Monster::endBurn()
-{
-    cancel<&Monster::burnTick>();
-    cancel<&Monster::burnClock>();
-    dismiss(burnSprite_);
-    burnTimer = 0;
-    burning_ = false;
-}
-
-void Monster::restartStep()
-{
-    stopAction(kStepTag);
-    resumeAtCurrent_ = true;
-    moveToNextPos();
+    motion_.updateFreeze(seconds);
 }
 
 void Monster::downSpeed()
 {
-    if (pathEnd_ || slowed_) {
-        return;
-    }
-    unitConf->moveSpeed = static_cast<int>(static_cast<float>(unitConf->moveSpeed) * 0.5f);
-    restartStep();
-    slowed_ = true;
-    auto overlay = Sprite::create(frame("90003_jiansu_1.png"));
-    overlay->run(act::forever(act::animate(AnimationManager::getInstance()->getSpeedDownEffectAnimation())));
-    slowSprite_ = addChild(std::move(overlay));
-    after<&Monster::endSlow>(kSlowSeconds);
+    motion_.slow();
 }
 
 void Monster::endSlow()
 {
-    if (pathEnd_) {
-        return;
-    }
-    unitConf->moveSpeed *= 2;
-    restartStep();
-    slowed_ = false;
-    dismiss(slowSprite_);
+    motion_.endSlow();
 }
 
 void Monster::holdOn()
 {
-    // A hold stops a walk; one that walks no path, as a boss that stands and casts, has none to stop.
-    if (pathEnd_ || !moveAI) {
-        return;
-    }
-    idle();
-    stopAction(kStepTag);
-    resumeAtCurrent_ = true;
-    held_ = true;
-    after<&Monster::endHold>(kHoldSeconds);
+    motion_.hold();
 }
 
 void Monster::endHold()
 {
-    if (pathEnd_) {
-        return;
-    }
-    held_ = false;
-    // The ally holding it keeps it standing.
-    if (blocker_) {
-        return;
-    }
-    restartStep();
-    walk();
+    motion_.endHold();
 }
 
 void Monster::speedUp()
 {
     speedUp_ = true;
-    unitConf->moveSpeed *= 2;
-    restartStep();
-}
-
-void Monster::fensui()
-{
-    setCurrentHp(getCurrentHp() - maxHp_);
-    tiledMap().addChild(FensuiEffect::create(), getPosition(), depth::kEffect);
-    setVisible(false);
+    motion_.quicken();
 }
 
 void Monster::jump()
 {
-    if (jumping_) {
-        return;
-    }
-    stopAllActions();
-    jumping_ = true;
-    run(act::sequence(act::jumpInPlace(kJumpSeconds, kJumpHeightUnits), act::call([this] { jumping_ = false; })));
+    motion_.knockUp();
 }
 
-// The teleport
+// The teleport and the blocking, which the motion keeps
 
 void Monster::transfer()
 {
-    if (!moveAI || transferring_) {
-        return;
-    }
-    stopAction(kStepTag);
-    transferring_ = true;
-    showPortal(getPosition(), [](Monster& monster) { monster.leaveThroughPortal(); });
+    motion_.teleport();
 }
 
-void Monster::showPortal(Vec2 place, std::function<void(Monster&)> then)
+void Monster::setTarget(FriendPlayer* ally)
 {
-    auto portal = Sprite::create(frame("10053_effect3_1.png"));
-    auto self = retain(this);
-    portal->run(act::sequence(act::animate(AnimationManager::getInstance()->getTransferEffectAnimation()),
-                              act::call([self, then = std::move(then)] {
-                                  if (self->teleportDropped()) {
-                                      self->transferring_ = false;
-                                  } else {
-                                      then(*self);
-                                  }
-                              }),
-                              act::removeSelf()));
-    getParent()->addChild(std::move(portal), place);
+    blocker_ = ally;
+    motion_.set(MonsterMotion::kBlocked, ally != nullptr);
 }
-
-bool Monster::teleportDropped() const
-{
-    return getActionState() == ACTION_DEAD || unitConf->hp <= 0 || !getParent();
-}
-
-void Monster::leaveThroughPortal()
-{
-    setVisible(false);
-    const Vec2 point = moveAI->getLastPosByTransfer();
-    showPortal(point, [point](Monster& monster) { monster.reappear(point); });
-}
-
-void Monster::reappear(Vec2 point)
-{
-    transferring_ = false;
-    setPosition(point);
-    setVisible(true);
-    lastMove(point);
-}
-
-// Blocking by an ally
 
 void Monster::meetWithResistance()
 {
-    const bool walking = !pathEnd_ && hasAction(kStepTag);
-    if (walking) {
-        resumeAtCurrent_ = true;
-        stopAction(kStepTag);
-    }
-    if (!fightsBlocker()) {
-        // Only its walk is held; a skill that it is casting plays on.
-        if (walking && getActionState() == ACTION_WALK) {
-            idle();
-        }
-        return;
-    }
-    faceFrom(getPosition(), blocker_->getPosition());
-    idle();
-    every<&Monster::attackTimer>(unitConf->attackInterval);
+    motion_.meetBlocker();
 }
 
 void Monster::resumeBefMeet()
 {
-    blocker_ = nullptr;
-    if (!fightsBlocker()) {
-        // Held on its path, it walks on; anywhere else it goes on with what it was doing.
-        if (moveAI && !pathEnd_) {
-            walkOnWhenLetGo();
-            if (!moveAI->arrived && getActionState() == ACTION_IDLE) {
-                walk();
-            }
-        }
-        return;
-    }
-    if (pathEnd_) {
-        faceFrom(getPosition(), heroPosition());
-        idle();
-        return;
-    }
-    moveToNextPos();
-    walk();
-    cancel<&Monster::attackTimer>();
+    setTarget(nullptr);
+    motion_.leaveBlocker();
 }

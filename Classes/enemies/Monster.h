@@ -1,10 +1,11 @@
 #pragma once
 
 #include "enemies/MonsterBase.h"
+#include "enemies/MonsterHealth.h"
+#include "enemies/MonsterMotion.h"
 #include "platform/scene/Action.h"
 #include "services/MonsterConf.h"
 
-#include <functional>
 #include <memory>
 #include <string>
 
@@ -31,10 +32,10 @@ public:
     virtual void setSpeedUp(bool spedUp) { speedUp_ = spedUp; }
     virtual bool getStrengthen() const { return strengthen_; }
     virtual void setStrengthen(bool strengthened) { strengthen_ = strengthened; }
-    virtual bool getBurn() const { return burning_; }
-    virtual void setBurn(bool burning) { burning_ = burning; }
-    virtual bool getIceState() const { return frozen_; }
-    virtual void setIceState(bool frozen) { frozen_ = frozen; }
+    virtual bool getBurn() const { return health_.burning(); }
+    virtual void setBurn(bool burning) { health_.setBurning(burning); }
+    virtual bool getIceState() const { return motion_.is(MonsterMotion::kFrozen); }
+    virtual void setIceState(bool frozen) { motion_.set(MonsterMotion::kFrozen, frozen); }
 
     /// The mark of a spirit flower's seed, and the flower that set it.
     virtual bool getSign() const { return sign_; }
@@ -66,11 +67,16 @@ public:
     bool getYinShenType() const;
     bool getFanshangType() const;
 
+    /// The one question of whether this is an elite or a boss.
+    bool isEliteOrBoss() const { return isEliteOrBossType(getMonsterType()); }
+
     int getCurrentHp() const { return static_cast<int>(unitConf->hp); }
-    void setCurrentHp(int hp) { unitConf->hp = static_cast<float>(hp); }
+    /// At 0 or less the monster starts its death: it plays it at once, and in its frame it leaves the registry with
+    /// its drop.
+    void setCurrentHp(int hp) { health_.setHp(hp); }
     int getMaxHp() const { return maxHp_; }
     float getAttackH() const { return unitConf->attack; }
-    bool getPathEnd() const { return pathEnd_; }
+    bool getPathEnd() const { return motion_.atSpot(); }
 
     /// Hits are ignored meanwhile.
     bool getWudiState() const { return wudi_; }
@@ -86,38 +92,42 @@ public:
     void lookAt(platform::Vec2 point);
 
     // Being hit
+    /// The hit points less the damage, towards zero, and the damage's number.
+    void takeDamage(float damage, bool critical = false) { health_.take(damage, critical); }
+
+    /// The hit points less the damage, towards zero, with no number.
+    void loseHp(float damage) { health_.lose(damage); }
+
     /// A critical hit's number is larger and warm, so that it stands out of a crowd of plain ones.
-    void hurtTip(int amount, bool critical = false);
+    void hurtTip(int amount, bool critical = false) { health_.showHurt(amount, critical); }
     void hitAnimation();
 
     /// Shows the heal in any case; a dead monster gains nothing.
-    void addHp(int amount);
+    void addHp(int amount) { health_.heal(amount); }
     float getLightningSkillHurt() const;
 
-    /// True at 0 hit points or less, when it also starts the death.
-    bool isdie();
+    /// True at 0 hit points or less, by when the damage has started the death.
+    bool isdie() const { return unitConf->hp <= 0; }
 
     // Status effects
     void ice();
-    void burn();
+    void burn() { health_.burn(); }
     void downSpeed();
     void holdOn();
     void speedUp();
-    void fensui();
+    void fensui() { health_.shatter(); }
     void jump();
 
     /// To the end of the path, through a pair of portals.
     void transfer();
 
     // Blocking by an ally
-    void setTarget(FriendPlayer* ally) { blocker_ = ally; }
+    /// An ordinary monster answers its blocker on the ordinary attack timer; an elite or a boss attacks with its
+    /// skills alone, on their own timer, so that an ally changes neither when nor where it casts.
+    void setTarget(FriendPlayer* ally);
     FriendPlayer* getTarget() const { return blocker_; }
     void meetWithResistance();
     void resumeBefMeet();
-
-    /// Whether a blocker makes it attack on the ordinary attack timer. Elites and bosses answer false: they attack
-    /// with their skills alone, on their own timer, so that an ally changes neither when nor where they cast.
-    virtual bool fightsBlocker() const { return true; }
 
     /// The monster's own copy of its row, grown to the mode and level: its live hit points, attack and speed.
     std::unique_ptr<MonsterUnitConf> unitConf;
@@ -134,8 +144,14 @@ public:
     /// Hit points a burn tick takes.
     float burnDamage = 0;
 
+    /// Of the ice and the fire on a monster.
+    static constexpr int kOverlayTag = 101;
+
 protected:
-    static constexpr int kStepTag = 1;
+    friend class MonsterHealth;
+    friend class MonsterMotion;
+
+    MonsterMotion& motion() { return motion_; }
 
     /// How an elite or a boss that an ally held on its way goes on once let go: along its path.
     virtual void walkOnWhenLetGo() { moveToNextPos(); }
@@ -153,23 +169,6 @@ protected:
     platform::Vec2 barPlace() const;
     void startUpdate();
 
-    /// The walk step: a move under tag 1 that replaces a running one. None for a monster that cannot walk now.
-    void startStep(platform::Vec2 target, float seconds, std::function<void()> then);
-
-    /// Whether a step may start: not for a dead, frozen, teleporting or blocked monster.
-    bool mayStep() const;
-
-    /// The seconds a straight step from here to the target takes at the move speed.
-    float stepSeconds(platform::Vec2 target) const { return stepSeconds(getPosition(), target); }
-    float stepSeconds(platform::Vec2 from, platform::Vec2 to) const;
-
-    /// The final approach without its walk animation: a melee monster goes to the next last position on its side of
-    /// the hero, any other a few units off the point; then `lastMoveCallback`.
-    void approach(platform::Vec2 point, bool turnsDirectionFlag);
-
-    /// Up to 9 units off the point on each axis, one way or the other.
-    static platform::Vec2 scatter(platform::Vec2 point);
-
     /// Faces left when the point lies right of `from` or level with it.
     void faceFrom(platform::Vec2 from, platform::Vec2 point);
 
@@ -183,7 +182,7 @@ protected:
     /// The effect of the attack event, by the monster's type and id.
     void attackAnimationComplete();
 
-    /// After "hurt": idle at the path end or while blocked, else walk on.
+    /// After "hurt": walk on, or idle where it cannot.
     void hurtComplete();
 
     /// After "dead": the bomber explodes, any other monster fades out and goes.
@@ -191,48 +190,29 @@ protected:
 
     void update(float seconds);
 
-    bool pathEnd_ = false;
     float monsterScale_ = 1;
 
 private:
     void onComplete(const std::string& name);
     void onEvent(const std::string& name);
     void setRect();
-    void die();
-    void dropItem();
     void explode();
     void werewolfChange();
     void invisibilityCycle(float seconds);
     void updateIce(float seconds);
-    void thaw();
-    void burnTick();
-    void burnClock(float seconds);
-    void endBurn();
+    void burnTick() { health_.burnTick(); }
+    void burnClock(float seconds) { health_.burnClock(seconds); }
     void endSlow();
     void endHold();
-    void showPortal(platform::Vec2 place, std::function<void(Monster&)> then);
-    bool teleportDropped() const;
-    void leaveThroughPortal();
-    void reappear(platform::Vec2 point);
-    void restartStep();
-    void walkOnIfStill();
-    void showNumber(int amount, const char* strip, const char* sign, bool critical = false);
-    void removeOverlays();
 
     bool direction_ = false;
     bool speedUp_ = false;
     bool strengthen_ = false;
-    bool burning_ = false;
-    bool frozen_ = false;
     bool sign_ = false;
     JinglingHua* jinglingHua_ = nullptr;
     float iceSeconds_ = 3;
     platform::Rect bodyBox_;
-    bool jumping_ = false;
-    bool slowed_ = false;
-    bool held_ = false;
-    bool transferring_ = false;
-    bool endingStep_ = false;
+    MonsterMotion motion_{*this};
     platform::Sprite* shadow_ = nullptr;
     int maxHp_ = 0;
     bool wudi_ = false;
@@ -241,10 +221,5 @@ private:
     float invisibleSeconds_ = 0;
     platform::Sprite* hpBarBg_ = nullptr;
     platform::ProgressBar* hpBar_ = nullptr;
-    platform::Sprite* burnSprite_ = nullptr;
-    platform::Sprite* iceSprite_ = nullptr;
-    platform::Sprite* slowSprite_ = nullptr;
-    bool iceCracking_ = false;
-    bool iceStill_ = false;
-    bool resumeAtCurrent_ = false;
+    MonsterHealth health_{*this};
 };

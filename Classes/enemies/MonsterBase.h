@@ -39,6 +39,13 @@ enum __MonstTpye__ {
     MTYPE_HIGHBOSS_OTHER,
 };
 
+/// The elites and bosses are the boss classes, the ids from 10051 on: they cast skills of their own, a freezing strike
+/// only slows them, they are never knocked up, a blocker holds only their walk, and one of them dying ends the battle.
+constexpr bool isEliteOrBossType(int type)
+{
+    return type >= MTYPE_BOSS_MELEE && type <= MTYPE_HIGHBOSS_OTHER;
+}
+
 /// A unit drawn by one skeleton that moves through the action states. A dead unit stays dead, and asking for the state
 /// it is in already restarts nothing.
 class MonsterBase : public platform::Node {
@@ -60,8 +67,6 @@ public:
 
     virtual __ACTIONSTATE__ getActionState() const { return actionState_; }
     virtual void setActionState(__ACTIONSTATE__ state) { actionState_ = state; }
-
-    platform::SkeletonAnimation* getSkeleton() const { return skeleton; }
 
 protected:
     /// The body, a child that the derived class creates before the first animation.

@@ -48,9 +48,8 @@ void Xiaoyanqiu::setMonster(Monster* target)
 void Xiaoyanqiu::Move()
 {
     const Vec2 start = getPosition();
-    landingPoint_ = target_ ? target_->getPosition() : missPoint(start);
-    run(act::sequence(highArc(kFlightSeconds, start, landingPoint_, kArcHeight),
-                      act::call([this] { MoveCallBack(); })));
+    const Vec2 landingPoint = target_ ? target_->getPosition() : missPoint(start);
+    run(act::sequence(highArc(kFlightSeconds, start, landingPoint, kArcHeight), act::call([this] { MoveCallBack(); })));
 }
 
 void Xiaoyanqiu::MoveCallBack()

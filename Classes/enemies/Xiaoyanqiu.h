@@ -19,9 +19,6 @@ public:
     void Move();
     void MoveCallBack();
 
-    platform::Vec2 getLandingPoint() const { return landingPoint_; }
-
 private:
-    platform::Vec2 landingPoint_;
     std::shared_ptr<Monster> target_;
 };

@@ -83,7 +83,6 @@ constexpr int kShakingMeteor = 4;
 constexpr int kStrikingMeteor = 5;
 constexpr float kShakeSeconds = 1;
 constexpr float kShakeStrength = 20;
-constexpr int kBossClassesFrom = 8;
 constexpr float kBossShareLost = 0.2f;
 
 Looks looksOf(const char* normal, const char* pressed)
@@ -520,9 +519,8 @@ void BattleUILayer::createBishaEffect()
 void BattleUILayer::bishaHurt()
 {
     for (Monster* monster : MonsterContainer::getInstance()->getAllMonsterVec()) {
-        const float share = monster->getMonsterType() >= kBossClassesFrom ? kBossShareLost : 1.0f;
-        const float hp = float(monster->getCurrentHp()) - float(monster->getMaxHp()) * share;
-        monster->setCurrentHp(truncateToInt(hp));
+        const float share = monster->isEliteOrBoss() ? kBossShareLost : 1.0f;
+        monster->loseHp(float(monster->getMaxHp()) * share);
     }
 }
 

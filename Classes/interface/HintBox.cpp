@@ -13,7 +13,7 @@ constexpr TextStyle kSmallText{.size = 28};
 constexpr Vec2 kLargeTextOffset{80, -40};
 /// Wherever its caller centres the text, a small plate's text starts no further in than this, so that every battle
 /// hint is indented alike, just clear of the plate's emblem.
-constexpr float kSmallTextIndent = 74;
+constexpr float kSmallTextIndent = 44;
 
 } // namespace
 

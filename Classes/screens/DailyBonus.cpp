@@ -93,18 +93,19 @@ void DailyBonus::extralInit()
 {
     auto* progress = PlayerDateCenter::getInstance();
     roundDay = login::seenDay();
-    // A missed day has started the run again already, when the day was seen. Once today's gift is taken, even a
-    // completed run waits for the next day.
+    // A missed day has started the run again already, when the day was seen. A completed run starts again at the
+    // next opening, even on the day its last gift was taken, though not on a day that a clock set back shows.
     const bool taken = progress->getDayliyLingquState();
+    const bool setBack = login::today() < roundDay;
     int claimed = progress->getDilyBonus();
-    if (claimed == kBonusDayCount && !taken) {
+    if (claimed == kBonusDayCount) {
         progress->saveDailyBonus(0);
         claimed = 0;
     }
     for (int day = 1; day <= kBonusDayCount; ++day) {
         dayState[day - 1] = day <= claimed ? DAY_CLAIMED : DAY_LOCKED;
     }
-    if (!taken && (claimed == 0 || (login::isBonusRoundOpen() && claimed < kBonusDayCount))) {
+    if (claimed == 0 ? !taken || !setBack : !taken && login::isBonusRoundOpen()) {
         dayState[claimed] = DAY_CLAIMABLE;
     }
 

@@ -14,6 +14,7 @@
 #include "services/NodeFactory.h"
 #include "services/Notifications.h"
 #include "services/PlayerDateCenter.h"
+#include "services/SkillLevels.h"
 #include "services/SoundManager.h"
 #include "services/TextFactory.h"
 
@@ -26,7 +27,6 @@ using namespace platform;
 namespace {
 
 constexpr auto kSheet = "worldmap/skillup.plist";
-constexpr auto kTexts = "config/skillinfo.xml";
 constexpr int kColumns = 3;
 constexpr Size kViewSize{480, 480};
 constexpr Size kInnerSize{480, 640};
@@ -61,7 +61,7 @@ int priceOf(int skillId, int level)
 
 int maxLevelOf(int skillId)
 {
-    return number(skillId, "maxLevel");
+    return SkillLevels::getInstance()->highest(skillId);
 }
 
 std::string levelText(int skillId)
@@ -78,7 +78,7 @@ std::shared_ptr<SkillUpLayer> SkillUpLayer::create()
 
 SkillUpLayer::SkillUpLayer()
 {
-    TextFactory::getInstance()->loadXML(kTexts);
+    TextFactory::getInstance()->loadXML(SkillLevels::kPath);
     stage().graphics().loadSheet(kSheet);
 }
 

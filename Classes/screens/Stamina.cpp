@@ -3,12 +3,26 @@
 #include "services/PlayerDateCenter.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace stamina {
+namespace {
+
+/// Seconds from one moment to a later one, however far apart they lie; none to a moment that is not later.
+std::int64_t secondsBetween(std::int64_t from, std::int64_t to)
+{
+    if (to <= from) {
+        return 0;
+    }
+    const std::uint64_t span = static_cast<std::uint64_t>(to) - static_cast<std::uint64_t>(from);
+    return static_cast<std::int64_t>(std::min<std::uint64_t>(span, std::numeric_limits<std::int64_t>::max()));
+}
+
+} // namespace
 
 Regrowth regrowthSince(std::int64_t refillSecond, std::int64_t nowSecond)
 {
-    const std::int64_t elapsed = std::max<std::int64_t>(nowSecond - refillSecond, 0);
+    const std::int64_t elapsed = secondsBetween(refillSecond, nowSecond);
     const auto towardsNext = static_cast<int>(elapsed % STAMINA_REFILL_SECONDS);
     return {
         .grown = static_cast<int>(std::min<std::int64_t>(elapsed / STAMINA_REFILL_SECONDS, STAMINA_MAX)),

@@ -42,8 +42,7 @@ constexpr std::array<Titan, 4> kTitans{{
 }};
 
 constexpr Color kEntryText = screen::kButtonText;
-// A size below the panel's headings, so that the longest name, 机械终结者, ends well inside its entry.
-constexpr TextStyle kEntryLabel{.size = 26, .color = kEntryText, .outline = 1, .outlineColor = screen::kInk};
+constexpr TextStyle kEntryLabel{.size = 28, .color = kEntryText, .outline = 1, .outlineColor = screen::kInk};
 constexpr TextStyle kHeading{.size = 28, .color = screen::kInk};
 constexpr TextStyle kFigure{.size = 24, .color = screen::kInk};
 constexpr TextStyle kIncrease{.size = 24, .color = {0, 255, 0}, .outline = 1, .outlineColor = screen::kInk};

@@ -34,9 +34,7 @@ constexpr float kIconFromLeft = 20;
 constexpr float kCaptionRightOfIcon = 50;
 constexpr float kButtonFromRight = 20;
 constexpr float kStarLeftOfMiddle = 20;
-/// As wide as the widest caption, so that every caption begins at the same distance from its bolt.
-constexpr float kRowCaptionWidth = 72;
-constexpr TextStyle kRowCaption{.size = 33, .color = screen::kInk, .wrapWidth = kRowCaptionWidth};
+constexpr TextStyle kRowCaption{.size = 33, .color = screen::kInk};
 
 } // namespace
 
@@ -64,7 +62,11 @@ void TiliAddLayer::createMenus(Sprite& page)
         auto icon = Sprite::create(frame("tili_0.png"));
         const Vec2 iconAt{icon->getContentSize().width / 2 + kIconFromLeft, rowSize.height / 2};
         row->addChild(std::move(icon), iconAt);
-        row->addChild(Label::create(kOffers[i].caption, kRowCaption), iconAt + Vec2{kCaptionRightOfIcon, 0});
+        // Every caption begins where the bolt's caption is placed, however wide it is, so that the bolt, drawn
+        // around its own middle, keeps the same gap to each.
+        Label* caption =
+            row->addChild(Label::create(kOffers[i].caption, kRowCaption), iconAt + Vec2{kCaptionRightOfIcon, 0});
+        caption->setAnchor({0, 0.5f});
 
         auto button = Button::create({frame("btn_0.png"), frame("btn_1.png"), frame("btn_1.png")},
                                      [this](Button& tapped) { menuCallBack(tapped); });

@@ -90,5 +90,7 @@ void AppDelegate::saveDailyDengLuTime()
 
 void AppDelegate::saveDailyTuichuTime()
 {
+    // The day it ends on was played, whatever screen it ends on.
+    login::seeToday();
     PlayerDateCenter::getInstance()->saveLastDengluDay(dayOfYear());
 }

@@ -50,11 +50,6 @@ enum MonsterId {
 
 inline constexpr int kAllyId = 10046;
 
-constexpr bool isEliteOrBossId(int monsterId)
-{
-    return monsterId >= MONSTER_DEATH_KNIGHT;
-}
-
 enum TutorialId {
     TUTORIAL_LAND_SELECT = 1,
     TUTORIAL_ENTER_BATTLE,

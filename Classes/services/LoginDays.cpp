@@ -6,52 +6,45 @@
 #include "services/PlayerDateCenter.h"
 
 #include <algorithm>
+#include <chrono>
 
 namespace login {
 namespace {
 
+using namespace std::chrono;
+
 constexpr int kFirstYearOfTm = 1900;
 constexpr int kLastDayOfYear = 365;
-constexpr int kDaysPer400Years = 146097;
+constexpr int kLastYear = 9999;
 
-int dateOf(int year, int month, int day)
+int dateOf(const year_month_day& day)
 {
-    return year * 10000 + month * 100 + day;
+    return static_cast<int>(day.year()) * 10000 + static_cast<int>(static_cast<unsigned>(day.month())) * 100 +
+           static_cast<int>(static_cast<unsigned>(day.day()));
 }
 
-int dateOf(const std::tm& time)
+year_month_day calendarDayOf(const std::tm& time)
 {
-    return dateOf(time.tm_year + kFirstYearOfTm, time.tm_mon + 1, time.tm_mday);
+    return year{time.tm_year + kFirstYearOfTm} / (time.tm_mon + 1) / time.tm_mday;
 }
 
-/// Days since 1 March of the year 0 of the Gregorian calendar, which puts the leap day at the end of a year.
-int dayNumber(int date)
+/// The stored form as a day. A figure edited into no date at all counts from the first of its nearest month.
+sys_days dayOf(int date)
 {
-    const int month = date / 100 % 100;
-    const int year = date / 10000 - (month <= 2 ? 1 : 0);
-    const int era = (year >= 0 ? year : year - 399) / 400;
-    const int yearOfEra = year - era * 400;
-    const int dayOfYear = (153 * (month > 2 ? month - 3 : month + 9) + 2) / 5 + date % 100 - 1;
-    return era * kDaysPer400Years + yearOfEra * 365 + yearOfEra / 4 - yearOfEra / 100 + dayOfYear;
+    const year_month first{year{std::clamp(date / 10000, 0, kLastYear)}, month(std::clamp(date / 100 % 100, 1, 12))};
+    return sys_days{first / 1} + days{date % 100 - 1};
 }
 
-int dateOfDayNumber(int number)
+int dateOf(sys_days day)
 {
-    const int era = (number >= 0 ? number : number - kDaysPer400Years + 1) / kDaysPer400Years;
-    const int dayOfEra = number - era * kDaysPer400Years;
-    const int yearOfEra = (dayOfEra - dayOfEra / 1460 + dayOfEra / 36524 - dayOfEra / 146096) / 365;
-    const int dayOfYear = dayOfEra - (365 * yearOfEra + yearOfEra / 4 - yearOfEra / 100);
-    const int shiftedMonth = (5 * dayOfYear + 2) / 153;
-    const int day = dayOfYear - (153 * shiftedMonth + 2) / 5 + 1;
-    const int month = shiftedMonth < 10 ? shiftedMonth + 3 : shiftedMonth - 9;
-    return dateOf(yearOfEra + era * 400 + (month <= 2 ? 1 : 0), month, day);
+    return dateOf(year_month_day{day});
 }
 
 /// The latest day up to today that falls on the day of the year.
 int latestDateOf(const std::tm& now, int dayOfYear)
 {
-    const int year = now.tm_year + kFirstYearOfTm - (dayOfYear <= now.tm_yday ? 0 : 1);
-    return dateOfDayNumber(dayNumber(dateOf(year, 1, 1)) + dayOfYear);
+    const year inYear{now.tm_year + kFirstYearOfTm - (dayOfYear <= now.tm_yday ? 0 : 1)};
+    return dateOf(sys_days{inYear / January / 1} + days{dayOfYear});
 }
 
 /// A store from before the full date: the day of the year of its last start tells the day whose round that start
@@ -61,19 +54,19 @@ int seenDayOfOldStore(const std::tm& now, int launchDay)
 {
     const int seen = latestDateOf(now, launchDay);
     const bool closed = PlayerDateCenter::getInstance()->getLastDengluDay() == launchDay;
-    return seen == dateOf(now) && !closed ? dateOfDayNumber(dayNumber(seen) - 1) : seen;
+    return seen == dateOf(calendarDayOf(now)) && !closed ? dateOf(dayOf(seen) - days{1}) : seen;
 }
 
 } // namespace
 
 int today()
 {
-    return dateOf(platform::stage().clock().localTime());
+    return dateOf(calendarDayOf(platform::stage().clock().localTime()));
 }
 
 int daysBetween(int fromDate, int toDate)
 {
-    return dayNumber(toDate) - dayNumber(fromDate);
+    return static_cast<int>((dayOf(toDate) - dayOf(fromDate)).count());
 }
 
 int seenDay()
@@ -90,7 +83,7 @@ bool seeToday()
 {
     auto* progress = PlayerDateCenter::getInstance();
     const std::tm now = platform::stage().clock().localTime();
-    const int date = dateOf(now);
+    const int date = dateOf(calendarDayOf(now));
     bool began = false;
     progress->saveTogether([&] {
         int seen = seenDay();
@@ -102,6 +95,13 @@ bool seeToday()
             progress->saveDailyBonusDate(progress->getLastDengluDay() == launchDay ? seen : 0);
             // A game that ended on a later day than it started was played on that day too, which keeps the run.
             played = std::max(seen, latestDateOf(now, std::clamp(progress->getLastDengluDay(), 0, kLastDayOfYear)));
+        }
+        if (daysBetween(date, seen) > 1) {
+            // Further ahead than a clock set back or a flight west leaves it: the day was seen on a wrong clock.
+            // Today carries on the round that it began, so the wrong day costs at most today.
+            progress->saveDengluDate(date);
+            progress->saveDailyBonusDate(std::min(progress->getDailyBonusDate(), date));
+            return;
         }
         if (date <= seen) {
             return;

@@ -2,7 +2,8 @@
 
 /// The calendar of the daily gift and the daily quests. The store keeps the latest calendar day that the game has
 /// seen; a later day begins a new round of gifts and quests, and a day no later than it, whether the same day or one
-/// that a clock set back shows, begins nothing. Stores from before the full date are read from their days of the year.
+/// that a clock set back an hour or a day shows, begins nothing. A day stored further ahead was seen on a wrong clock
+/// and gives way to today. Stores from before the full date are read from their days of the year.
 namespace login {
 
 /// A calendar day as the store keeps it: year x 10000 + month x 100 + day, in local time.
@@ -11,8 +12,9 @@ int today();
 /// Whole calendar days from one stored day to another; negative when the second is earlier.
 int daysBetween(int fromDate, int toDate);
 
-/// Sees the clock's day. If it is later than every day seen before, today's round begins, all in one save: the gift
-/// can be claimed again, every quest starts afresh, and a missed day starts the gifts' run again from day 1.
+/// Sees the clock's day, at the start, while the game runs and at its end, so that every day on which the game ran
+/// counts as played. If it is later than every day seen before, today's round begins, all in one save: the gift can
+/// be claimed again, every quest starts afresh, and a missed day starts the gifts' run again from day 1.
 /// Answers whether a round began.
 bool seeToday();
 

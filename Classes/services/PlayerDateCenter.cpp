@@ -4,6 +4,7 @@
 #include "platform/scene/Stage.h"
 #include "platform/store/Store.h"
 #include "services/Numbers.h"
+#include "services/SkillLevels.h"
 
 #include <algorithm>
 #include <climits>
@@ -79,7 +80,7 @@ void PlayerDateCenter::savePlayerRoleLevel(int id, int level)
 
 int PlayerDateCenter::getSkillPurchaseById(int id) const
 {
-    return readWithin(format(kSkillLevelKey, id), 0, 0);
+    return readWithin(format(kSkillLevelKey, id), 0, 0, SkillLevels::getInstance()->highest(id));
 }
 
 void PlayerDateCenter::saveSkillPurchaseById(int id, int level)

@@ -14,6 +14,7 @@ public:
     void savePlayerRolePurchase(int id, bool owned);
     int getPlayerRoleLevelById(int id) const;
     void savePlayerRoleLevel(int id, int level);
+    /// At most the upgrade's highest level, whatever an edited store holds.
     int getSkillPurchaseById(int id) const;
     void saveSkillPurchaseById(int id, int level);
     int getBishaSkillCount() const;

@@ -4,6 +4,7 @@
 #include "platform/core/Log.h"
 
 #include <algorithm>
+#include <charconv>
 #include <climits>
 #include <cmath>
 #include <filesystem>
@@ -55,6 +56,28 @@ std::unique_ptr<Database> openSnapshot(const std::string& path)
     }
 }
 
+/// The number that text holds with nothing but spaces round it, as tools that store every value as text write it;
+/// nothing for other text.
+Database::Value numberIn(std::string_view text)
+{
+    constexpr std::string_view kSpaces = " \t\n\r";
+    text.remove_prefix(std::min(text.find_first_not_of(kSpaces), text.size()));
+    text.remove_suffix(text.size() - std::min(text.find_last_not_of(kSpaces) + 1, text.size()));
+    if (text.starts_with('+') && !text.starts_with("+-")) {
+        text.remove_prefix(1);
+    }
+    const char* end = text.data() + text.size();
+    std::int64_t number = 0;
+    if (const auto [stop, error] = std::from_chars(text.data(), end, number); error == std::errc() && stop == end) {
+        return number;
+    }
+    double fraction = 0;
+    if (const auto [stop, error] = std::from_chars(text.data(), end, fraction); error == std::errc() && stop == end) {
+        return fraction;
+    }
+    return {};
+}
+
 /// A stored number as the nearest int, a fraction towards zero; nothing for a value of another type.
 std::optional<int> nearestInt(const Database::Value& value)
 {
@@ -63,6 +86,9 @@ std::optional<int> nearestInt(const Database::Value& value)
     }
     if (const auto* fraction = std::get_if<double>(&value); fraction && !std::isnan(*fraction)) {
         return static_cast<int>(std::clamp<double>(*fraction, INT_MIN, INT_MAX));
+    }
+    if (const auto* text = std::get_if<std::string>(&value)) {
+        return nearestInt(numberIn(*text));
     }
     return std::nullopt;
 }

@@ -19,8 +19,9 @@ public:
     /// Creates the file and its folder if need be. A damaged file is set aside under another name.
     explicit Store(std::string path);
 
-    /// A key that is absent, or holds a value of another type, reads as the fallback. A number beyond int's range
-    /// reads as the nearest int, and writing that int back keeps the number; a fraction reads towards zero.
+    /// A key that is absent, or holds a value of another type, reads as the fallback; text that holds a number and
+    /// nothing else reads as that number. A number beyond int's range reads as the nearest int, and writing that int
+    /// back keeps the number; a fraction reads towards zero.
     bool getBool(std::string_view key, bool fallback = false) const;
     int getInt(std::string_view key, int fallback = 0) const;
     std::string getString(std::string_view key, std::string_view fallback = {}) const;

@@ -1,4 +1,6 @@
 #include "battle/FriendPlayer.h"
+#include "battle/MapPath.h"
+#include "battle/MonsterMoveAI.h"
 #include "tests/battle/PlayerSideTest.h"
 
 #include <functional>
@@ -124,6 +126,49 @@ TEST_F(AllyTest, AMonsterThatItBlocksNeverWalksOnTheSpotBetweenItsAttacks)
         ASSERT_EQ(target->getTarget(), ally);
         EXPECT_GE(attacks, 2);
         EXPECT_EQ(walking, 0) << "steps spent walking on the spot";
+        target->setCurrentHp(0);
+        step(2);
+    }
+}
+
+TEST_F(AllyTest, AMonsterThatItBlocksOnItsLastLegStaysIdleThroughASlowAndATeleport)
+{
+    // A straight path whose last leg is long, so that the ally meets the brute on it.
+    MapPath& paths = *MapPath::getInstance();
+    paths.loadPath({{100, 300}, {200, 300}});
+    paths.laodLastPos({600, 300}, true);
+    paths.laodLastPos({600, 300}, false);
+    paths.loadTransferPath({{100, 300}, {200, 300}});
+    party.setPlayerPos({650, 300});
+    const std::pair<const char*, std::function<void(Monster&)>> interruptions[] = {
+        {"a frost strike's slow",
+         [](Monster& monster) {
+             monster.downSpeed();
+             monster.hitAnimation();
+         }},
+        {"a summoner's teleport", [](Monster& monster) { monster.transfer(); }},
+    };
+    for (const auto& [name, interrupt] : interruptions) {
+        SCOPED_TRACE(name);
+        ally->removeFromParent();
+        Monster* target = addMonsterAt({-300, 0});
+        target->createAI(0, 1);
+        target->setCurrentHp(100000); // Through the whole fight.
+        ASSERT_TRUE(stepUntil([&] { return target->moveAI->arrived; }, 5)) << "on its last leg";
+        summon();
+        ally->setPosition(target->getPosition());
+        ASSERT_TRUE(stepUntil([&] { return target->getTarget() == ally; }, 1));
+        ASSERT_FALSE(target->getPathEnd());
+
+        interrupt(*target);
+        int walkingOnTheSpot = 0;
+        for (int i = 0; i < 6 * kStepsPerSecond; ++i) {
+            const Vec2 before = target->getPosition();
+            step();
+            walkingOnTheSpot += target->getActionState() == ACTION_WALK && target->getPosition() == before;
+        }
+        ASSERT_EQ(target->getTarget(), ally);
+        EXPECT_EQ(walkingOnTheSpot, 0) << "steps spent walking on the spot";
         target->setCurrentHp(0);
         step(2);
     }

@@ -122,9 +122,12 @@ TEST_F(HeroTest, ItWarnsOnceBelowThreeTenthsAndAgainOnlyAfterTheWarningHasPassed
     EXPECT_EQ(findAll<WarningTip>().size(), 1u);
 }
 
-TEST_F(HeroTest, ATitanAtTheHighestLevelMakesAPartyThatStandsUntilItIsHit)
+TEST_F(HeroTest, TitansAtTheHighestLevelMakeAPartyThatStandsAtFullHealthUntilItIsHit)
 {
-    PlayerDateCenter::getInstance()->savePlayerRoleLevel(ROLE_GIANT, INT_MAX);
+    for (const int titan : kRoleIds) {
+        PlayerDateCenter::getInstance()->savePlayerRolePurchase(titan, true);
+        PlayerDateCenter::getInstance()->savePlayerRoleLevel(titan, INT_MAX);
+    }
     UserDate::destory();
     ResourceManager::getInstance()->loadAllResource();
     GameData::getInstance()->setBattleLayer(scene());
@@ -135,6 +138,9 @@ TEST_F(HeroTest, ATitanAtTheHighestLevelMakesAPartyThatStandsUntilItIsHit)
     step(3);
     EXPECT_EQ(hero->getCurrState(), PLAYER_STAND);
     EXPECT_EQ(hpBarPercentage(), 100);
+    EXPECT_TRUE(findAll<WarningTip>().empty());
+    const Color tint = findAll<ProgressBar>(hero).front()->getColor();
+    EXPECT_GT(tint.g, tint.r) << "green, as at full health";
 }
 
 } // namespace

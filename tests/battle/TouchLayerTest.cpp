@@ -15,8 +15,10 @@
 #include "services/ItemContainer.h"
 #include "services/Notifications.h"
 #include "tests/battle/PlayerSideTest.h"
+#include "tests/support/SkillTable.h"
 
 #include <array>
+#include <climits>
 #include <cmath>
 #include <map>
 #include <set>
@@ -237,6 +239,7 @@ TEST_F(TouchLayerTest, ACastTakesTheTapAndStillCostsAStrike)
 
 TEST_F(TouchLayerTest, UpgradesAddBoltsAndAlliesAndABoltWithNoMonsterNearFallsBesideTheTap)
 {
+    writeAsset("config/skillinfo.xml", support::skillTable({{SKILL_LIGHTNING, 2}, {SKILL_CALL_FRIEND, 4}}));
     PlayerDateCenter::getInstance()->saveSkillPurchaseById(SKILL_LIGHTNING, 2);
     PlayerDateCenter::getInstance()->saveSkillPurchaseById(SKILL_CALL_FRIEND, 4);
     start();
@@ -267,6 +270,36 @@ TEST_F(TouchLayerTest, UpgradesAddBoltsAndAlliesAndABoltWithNoMonsterNearFallsBe
         EXPECT_LE(std::abs(offset.y), 62);
         EXPECT_GE(offset.x * offset.y, 0) << "one sign for both axes";
     }
+}
+
+TEST_F(TouchLayerTest, AnUpgradeStoredPastItsHighestLevelWorksAtItsHighest)
+{
+    writeAsset("config/skillinfo.xml",
+               support::skillTable(
+                   {{SKILL_ENERGY_REGEN, 2}, {SKILL_ENERGY_MAX, 3}, {SKILL_CALL_FRIEND, 2}, {SKILL_LIGHTNING, 1}}));
+    for (const int skill : {SKILL_ENERGY_REGEN, SKILL_ENERGY_MAX}) {
+        PlayerDateCenter::getInstance()->saveSkillPurchaseById(skill, INT_MAX);
+    }
+    // Few enough that the summon of an ally for each stored level stays within the machine's memory.
+    for (const int skill : {SKILL_CALL_FRIEND, SKILL_LIGHTNING}) {
+        PlayerDateCenter::getInstance()->saveSkillPurchaseById(skill, 40);
+    }
+    start();
+    EXPECT_EQ(touchLayer->getEnergy(), 1300);
+    EXPECT_EQ(support::find<EnergyBar>()->getLitCount(), 13) << "a lamp for each hundred";
+    tapCost(kEmptyGround);
+    const float before = touchLayer->getEnergy();
+    step();
+    EXPECT_NEAR(touchLayer->getEnergy() - before, 240.0f / 60, 0.01f)
+        << "two hundred a second and twenty more for each level";
+
+    party.setCallFriendState(true);
+    tap(onScreen(kEmptyGround));
+    EXPECT_EQ(findAll<FriendPlayer>().size(), 3u);
+    party.setLightningSkillState(true);
+    tapCost(kEmptyGround);
+    advance(3);
+    EXPECT_EQ(heard("sound/skill_90003.mp3"), 6);
 }
 
 TEST_F(TouchLayerTest, AFireRingBurnsWhateverEntersItForEightSecondsAtTheLavaTitansAttackOfTheMoment)

@@ -34,6 +34,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <stdexcept>
 
 using namespace platform;
@@ -349,7 +350,7 @@ bool CampaignPlayer::fightStep()
     }
     std::vector<Monster*> monsters;
     for (Monster* monster : findShown<Monster>(tileMap())) {
-        if (monster->getCurrentHp() > 0 && monster->getSkeleton() && monster->getSkeleton()->getOpacity() > 80 &&
+        if (monster->getCurrentHp() > 0 && support::find<SkeletonAnimation>(monster)->getOpacity() > 80 &&
             !underHud(middleOf(*monster))) {
             monsters.push_back(monster);
         }
@@ -361,12 +362,37 @@ bool CampaignPlayer::fightStep()
     std::ranges::sort(monsters, [hero](const Monster* a, const Monster* b) {
         return distance(middleOf(*a), hero) < distance(middleOf(*b), hero);
     });
+    if (style_.aimError > 0) {
+        return strikeLoosely(*monsters.front());
+    }
     if (castPending_) {
         castPending_ = false;
         act(middleOf(*monsters.front()));
         return true;
     }
     return useMapUnit(monsters) || useSkills(monsters) || strike(monsters);
+}
+
+bool CampaignPlayer::strikeLoosely(const Monster& nearest)
+{
+    // The summons' hint shows the way to it, and the tap after it calls the allies wherever it lands.
+    for (Button* button : findShown<Button>(find<BattleUILayer>())) {
+        if (button->getTag() == BattleUILayer::CALL_FRIEND && button->isEnabled() && button->getName().empty()) {
+            act(support::centerOf(*button));
+            return true;
+        }
+    }
+    std::uniform_real_distribution<float> turn(0, 2 * std::numbers::pi_v<float>);
+    std::uniform_real_distribution<float> share(0, 1);
+    const float angle = turn(aim_);
+    const float off = style_.aimError * std::sqrt(share(aim_));
+    const Vec2 aim = middleOf(nearest) + Vec2{off * std::cos(angle), off * std::sin(angle)};
+    if (underHud(aim)) {
+        return false;
+    }
+    act(aim);
+    ++strikes_[UserDate::getInstance()->getCurrentRoleId() - ROLE_GIANT];
+    return true;
 }
 
 bool CampaignPlayer::useMapUnit(const std::vector<Monster*>& monsters)
@@ -433,8 +459,7 @@ bool CampaignPlayer::useSkills(const std::vector<Monster*>& monsters)
         return std::ranges::count_if(monsters,
                                      [&](const Monster* m) { return distance(middleOf(*m), middleOf(*centre)) < 160; });
     };
-    const bool boss =
-        std::ranges::any_of(monsters, [](const Monster* m) { return isEliteOrBossId(m->getMonsterId()); });
+    const bool boss = std::ranges::any_of(monsters, [](const Monster* m) { return m->isEliteOrBoss(); });
     if (crowded(monsters.front()) >= 4 || (boss && near(250) > 0)) {
         if (Button* lightning = ready(BattleUILayer::LIGHTNING)) {
             act(support::centerOf(*lightning));

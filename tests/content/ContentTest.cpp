@@ -1,6 +1,7 @@
 // The campaign's maps, waves, tables and texts, held against the rules that the battle and the screens count on.
 // Every slip is reported with the file that holds it.
 
+#include "enemies/MonsterBase.h"
 #include "platform/core/Format.h"
 #include "platform/core/PropertyList.h"
 #include "platform/draw/Image.h"
@@ -44,8 +45,9 @@ constexpr std::array kHud{
     std::pair{"the power button", Rect{kWidth - 140, 285, 140, 135}},
 };
 
-/// Where the hand of the first battle's tap hint points.
+/// Where the hand of the first battle's tap hint points, and when the hint comes.
 constexpr Vec2 kTapHintHand{300, 500};
+constexpr float kTapHintSeconds = 3;
 
 /// The groups that the battle reads from every map, even when they stay empty.
 constexpr std::array kExpectedGroups{
@@ -93,6 +95,16 @@ private:
 constexpr Rect bodyOn(Vec2 point)
 {
     return {point.x - 28, point.y - 9, 56, 66};
+}
+
+/// The hero with his hit-point bar, and a monster with its bar, as they are drawn standing at a point.
+constexpr Rect heroOn(Vec2 point)
+{
+    return {point.x - 50, point.y - 40, 105, 110};
+}
+constexpr Rect drawnMonsterOn(Vec2 point)
+{
+    return {point.x - 45, point.y - 10, 90, 110};
 }
 
 /// In the editor's terms, y down.
@@ -195,6 +207,14 @@ std::map<int, Row> readTable(const char* file)
     return rows;
 }
 
+/// As the game asks it, by the monster's kind in its row.
+bool isEliteOrBoss(int monsterId)
+{
+    const auto monsters = readTable<MonsterUnitConf>(MonsterConf::kPath);
+    const auto found = monsters.find(monsterId);
+    return found != monsters.end() && isEliteOrBossType(found->second.type);
+}
+
 /// One spawn of a wave as the spawner queues it.
 struct Spawn {
     const MonsterRefreshUintConf* row;
@@ -206,7 +226,7 @@ std::vector<Spawn> queue(const std::vector<const MonsterRefreshUintConf*>& rows,
     std::vector<Spawn> spawns;
     for (const MonsterRefreshUintConf* row : rows) {
         int count = std::max(1, int(float(row->count) * mode.countFactor));
-        if (isEliteOrBossId(row->monsterId)) {
+        if (isEliteOrBoss(row->monsterId)) {
             count = 1;
         }
         for (int i = 0; i < count; ++i) {
@@ -279,9 +299,15 @@ void checkMaps()
             }
         };
         clear(map.hero(), "the hero");
+        // Where monsters stop, a crowd of them still leaves the hero and his bar in sight.
+        const auto beside = [&](Vec2 point, const std::string& what) {
+            slips.check(!drawnMonsterOn(point).intersects(heroOn(map.hero())),
+                        "a monster at " + what + " " + describe(point) + " covers the hero");
+        };
         for (const char* group : {"danLeft", "danRight"}) {
             for (const MapObject& spot : map.group(group)) {
                 clear(spot.position, group);
+                beside(spot.position, group);
             }
         }
         for (const char* group : kUnitGroups) {
@@ -304,6 +330,7 @@ void checkMaps()
                             start.y == kHeight,
                         name + " starts on the screen at " + describe(start));
             slips.check(distance(points.back().position, map.hero()) <= 160, name + " ends far from the hero");
+            beside(points.back().position, "the end of " + name);
             for (auto point = points.end() - 5; point != points.end(); ++point) {
                 slips.check(screen.contains(point->position),
                             name + " ends off the screen at " + describe(point->position));
@@ -369,9 +396,9 @@ void checkWaves()
             slips.check(row.pathMode >= 1 && row.pathMode <= 3, where + "no such path mode");
             slips.check(row.moveType >= 1 && row.moveType <= 3, where + "no such move type");
             slips.check(row.firstPathId <= row.lastPathId, where + "the path range runs backwards");
-            slips.check(row.spawnInterval > 0.5f || isEliteOrBossId(row.monsterId),
+            slips.check(row.spawnInterval > 0.5f || isEliteOrBoss(row.monsterId),
                         where + "an interval of 0.5 or less comes all at once in hell");
-            if (!isEliteOrBossId(row.monsterId)) {
+            if (!isEliteOrBoss(row.monsterId)) {
                 // Its wave tips show every path of the range.
                 slips.check(row.lastPathId < map.pathCount(), where + format("warns of path%d", row.lastPathId));
             }
@@ -394,7 +421,7 @@ void checkWaves()
 
         std::vector<int> bosses;
         table.forEachRow([&](const MonsterRefreshUintConf& row) {
-            if (isEliteOrBossId(row.monsterId)) {
+            if (isEliteOrBoss(row.monsterId)) {
                 bosses.push_back(row.monsterId);
                 slips.check(row.wave == table.waveCount(), "an elite or boss comes before the last wave");
             }
@@ -436,7 +463,7 @@ void checkCampaign()
             pathModes.insert(row.pathMode);
             moveTypes.insert(row.moveType);
             strengthened = strengthened || row.strengthened;
-            if (isEliteOrBossId(row.monsterId)) {
+            if (isEliteOrBoss(row.monsterId)) {
                 eliteLevels.try_emplace(row.monsterId, level);
                 Slips(table.file)
                     .check(eliteLevels[row.monsterId] == level,
@@ -450,6 +477,14 @@ void checkCampaign()
         Slips(table.file).check(fresh.size() <= 1, format("%zu new kinds at once", fresh.size()));
         if (level == 1) {
             Slips(table.file).check(kinds.size() == 1, "the first level should send one kind of monster");
+            // Its card pauses the battle, so the tap hint, which comes later, waits for the card to close.
+            for (const Mode& mode : kModes) {
+                const auto spawns = queue(table.wave(1), mode);
+                const bool first =
+                    std::ranges::any_of(spawns, [](const Spawn& spawn) { return spawn.time < kTapHintSeconds; });
+                Slips(table.file)
+                    .check(first, format("in mode %d the first monster comes after the tap hint", mode.id));
+            }
         }
         met.insert(kinds.begin(), kinds.end());
 
@@ -749,6 +784,40 @@ TEST_F(ContentTest, TheNumbersThatFlyOffMonstersAreLightInsideADarkOutlineAndSta
             EXPECT_GE(lightBottom - lightTop + 1, kLeastLightRows)
                 << strip << ": " << digit << " stands " << lightBottom - lightTop + 1 << " rows of " << image.height;
         }
+    }
+}
+
+TEST_F(ContentTest, APictureThatTheGameMovesByItsMiddleIsDrawnAroundIt)
+{
+    // The stamina bolt flies from the stamina plate's painted bolt to the middle of the screen.
+    struct Framed {
+        const char* sheet;
+        const char* frame;
+    };
+    constexpr Framed kCentred[] = {{"worldmap/worldmap.plist", "tili_0.png"}};
+    constexpr float kSlack = 2;
+    for (const Framed& framed : kCentred) {
+        const PropertyList sheet = PropertyList::parse(stage().files().require(framed.sheet));
+        const PropertyList& box = sheet.at("frames").at(framed.frame);
+        const std::string folder = std::string(framed.sheet).substr(0, std::string(framed.sheet).rfind('/') + 1);
+        const Image image = Image::decode(stage().files().require(folder + sheet.at("texture").text()));
+        const int left = box.at("x").integer();
+        const int top = box.at("y").integer();
+        const int width = box.at("width").integer();
+        const int height = box.at("height").integer();
+        int inkLeft = width;
+        int inkRight = -1;
+        for (int y = top; y < top + height; ++y) {
+            for (int x = left; x < left + width; ++x) {
+                if (image.at(x, y)[3] >= 128) {
+                    inkLeft = std::min(inkLeft, x - left);
+                    inkRight = std::max(inkRight, x - left);
+                }
+            }
+        }
+        ASSERT_GE(inkRight, inkLeft) << framed.frame << " is empty";
+        EXPECT_NEAR((inkLeft + inkRight + 1) / 2.0f, width / 2.0f, kSlack)
+            << framed.frame << ": its ink spans x " << inkLeft << " to " << inkRight << " of " << width;
     }
 }
 

@@ -158,7 +158,7 @@ protected:
 TEST_F(EliteTest, TheKnightRotatesItsThreeSkillsAndAStrikeBreaksItsChannel)
 {
     DeatKnightMonster* knight = field(DeatKnightMonster::createWithConf(conf(MONSTER_DEATH_KNIGHT)), {640, 200});
-    EXPECT_FLOAT_EQ(knight->getSkeleton()->getScaleX(), 1.2f);
+    EXPECT_FLOAT_EQ(support::find<SkeletonAnimation>(knight)->getScaleX(), 1.2f);
     knight->lastMoveCallback();
 
     std::srand(5);
@@ -319,7 +319,7 @@ TEST_F(EliteTest, TheDemonVanishesWhenHitAndStrikesTheHeroFromAnAttackSpot)
     EXPECT_FLOAT_EQ(UserDate::getInstance()->getPlayerHp(), heroHp - demon->getAttackH());
     EXPECT_THAT(kAttackSpots, testing::Contains(demon->getPosition()));
     const bool rightOfHero = demon->getPosition().x > kHero.x;
-    EXPECT_EQ(demon->getSkeleton()->getScaleX(), rightOfHero ? 1.0f : -1.0f) << "it faces the hero";
+    EXPECT_EQ(support::find<SkeletonAnimation>(demon)->getScaleX(), rightOfHero ? 1.0f : -1.0f) << "it faces the hero";
 }
 
 TEST_F(EliteTest, TheDemonsMinionVanishesOnceAndNeverHurtsTheHero)

@@ -71,10 +71,15 @@ TEST_F(MapSpriteTest, ACritterThatDiesOfTapsDropsTenCoinsInTheFrameAfterItsFourt
 TEST_F(MapSpriteTest, ATappableCritterDropsACoinOnlyWhileItWalks)
 {
     MapSprite* critter = spawn({.id = 30002, .direction = true, .touch = true}, {400, 300});
-    EXPECT_NEAR(critter->getWalkInterval(), 3, 0.9 + 1e-4);
-    EXPECT_FALSE(critter->getDropCoinState());
-
-    ASSERT_TRUE(stepUntil([&] { return critter->getDropCoinState(); }, 4));
+    // Its first walk comes 2.1 to 3.9 seconds after it appears.
+    int still = 0;
+    while (!critter->getDropCoinState() && still <= 4 * kStepsPerSecond) {
+        step();
+        ++still;
+    }
+    ASSERT_TRUE(critter->getDropCoinState());
+    EXPECT_GE(still, std::lround(2.1 * kStepsPerSecond));
+    EXPECT_LE(still, std::lround(3.9 * kStepsPerSecond) + 1);
     EXPECT_EQ(critter->getMapSpriteState(), MAPSPRITE_WALK);
     critter->dropIcon();
     const auto coins = support::findAll<Coin>(map);

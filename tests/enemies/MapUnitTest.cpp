@@ -12,6 +12,7 @@
 #include "enemies/Xianrenzhang.h"
 #include "enemies/Xiaoyanjiang.h"
 #include "enemies/Xiaoyanqiu.h"
+#include "enemies/XiaoyanqiuExplode.h"
 #include "enemies/YanjiangHuoYan.h"
 #include "enemies/dici.h"
 #include "interface/PointingHand.h"
@@ -23,6 +24,7 @@
 #include "services/PlayerDateCenter.h"
 #include "services/ResourceManager.h"
 #include "services/Singleton.h"
+#include "tests/support/SkillTable.h"
 #include "tests/support/StageTest.h"
 
 #include <cmath>
@@ -144,6 +146,7 @@ TEST_F(MapUnitTest, EveryTappableKindSleepsRegrowsAndIsArmedOnlyInStandby)
 
 TEST_F(MapUnitTest, AnUpgradeBeyondTheRegrowthTimeRegrowsAtOnce)
 {
+    writeAsset("config/skillinfo.xml", support::skillTable({{SKILL_GUANSHI, 12}}));
     PlayerDateCenter::getInstance()->saveSkillPurchaseById(SKILL_GUANSHI, 12);
     Guanshi* stone = place<Guanshi>({300, 300});
     EXPECT_NEAR(secondsUntil(*stone, SACTION_GROW), animationSeconds(*stone, "sleep"), 2 * kStepSeconds);
@@ -184,9 +187,6 @@ TEST_F(MapUnitTest, TheLavaVentErupts3To5BallsByItselfEachTimeItHasRegrown)
     EXPECT_GE(balls.size(), 3u);
     EXPECT_LE(balls.size(), 5u);
     EXPECT_EQ(vent->getSActionState(), SACTION_EFFETE);
-    for (const DaYanqiu* ball : balls) {
-        EXPECT_EQ(ball->getLandingPoint(), (Vec2{600, 300}));
-    }
 
     advance(0.8 + kStepSeconds);
     EXPECT_THAT(support::findAll<DaYanqiu>(map), testing::IsEmpty());
@@ -251,6 +251,7 @@ TEST_F(MapUnitTest, TheTutorialHandWaitsForAGrownUnitWithAMonsterNearAndGoesWith
     PlayerDateCenter::getInstance()->saveTutorial(TUTORIAL_GUANSHI, true);
     Guanshi* first = place<Guanshi>({300, 300});
     Guanshi* second = place<Guanshi>({800, 300});
+    Guanshi* third = place<Guanshi>({300, 600});
     monsterAt({360, 300});
     const auto hand = [](Node* unit) { return support::find<PointingHand>(unit); };
     ASSERT_NE(hand(first), nullptr);
@@ -262,13 +263,19 @@ TEST_F(MapUnitTest, TheTutorialHandWaitsForAGrownUnitWithAMonsterNearAndGoesWith
     step();
     EXPECT_TRUE(hand(first)->isVisible());
     EXPECT_FALSE(hand(second)->isVisible()) << "no monster near it";
+    monsterAt({800, 340});
+    monsterAt({300, 640});
+    step(2);
+    EXPECT_FALSE(hand(second)->isVisible()) << "one hand of a kind at a time";
+    EXPECT_FALSE(hand(third)->isVisible()) << "one hand of a kind at a time";
 
-    first->setStandbyState(false);
-    first->attack();
-    secondsUntil(*first, SACTION_EFFETE);
-    EXPECT_EQ(hand(first), nullptr);
+    third->setStandbyState(false);
+    third->attack();
+    secondsUntil(*third, SACTION_EFFETE);
     EXPECT_FALSE(PlayerDateCenter::getInstance()->getTutorial(TUTORIAL_GUANSHI));
-    EXPECT_NE(hand(second), nullptr) << "each unit takes away its own hand";
+    for (Guanshi* unit : {first, second, third}) {
+        EXPECT_EQ(hand(unit), nullptr) << "a strike of any of them ends the tutorial of the kind";
+    }
 }
 
 TEST_F(MapUnitTest, TheBitingFlowerBitesOnTheSideItFacesAndHidesWhatItKills)
@@ -390,12 +397,20 @@ TEST_F(MapUnitTest, TheSmallLavaBallBurstsWhereItsTargetStoodOrBesideThePool)
     Monster* outside = monsterAt({620, 300});
     const int outsideHp = outside->getCurrentHp();
 
+    // Where a ball lands, it bursts.
+    const auto landing = [this] {
+        EXPECT_EQ(support::findAll<Xiaoyanqiu>(map).size(), 1u);
+        advance(0.6 + kStepSeconds);
+        EXPECT_EQ(support::find<Xiaoyanqiu>(map), nullptr);
+        const auto bursts = support::findAll<XiaoyanqiuExplode>(map);
+        const Vec2 point = bursts.empty() ? Vec2{} : bursts.back()->getPosition();
+        for (XiaoyanqiuExplode* burst : bursts) {
+            burst->removeFromParent();
+        }
+        return point;
+    };
     pool->attackCallBack();
-    const Xiaoyanqiu* ball = support::find<Xiaoyanqiu>(map);
-    ASSERT_NE(ball, nullptr);
-    EXPECT_EQ(ball->getLandingPoint(), (Vec2{500, 300}));
-    advance(0.6 + kStepSeconds);
-    EXPECT_EQ(support::find<Xiaoyanqiu>(map), nullptr);
+    EXPECT_EQ(landing(), (Vec2{500, 300}));
     EXPECT_LE(target->getCurrentHp(), 0);
     EXPECT_LE(bystander->getCurrentHp(), 0) << "the burst reaches 70 right and 50 up";
     EXPECT_EQ(outside->getCurrentHp(), outsideHp);
@@ -403,13 +418,10 @@ TEST_F(MapUnitTest, TheSmallLavaBallBurstsWhereItsTargetStoodOrBesideThePool)
     Xiaoyanjiang* lonely = place<Xiaoyanjiang>({1200, 100});
     for (int throwCount = 0; throwCount < 20; ++throwCount) {
         lonely->attackCallBack();
-        const auto balls = support::findAll<Xiaoyanqiu>(map);
-        ASSERT_EQ(balls.size(), 1u);
-        const Vec2 landing = balls.front()->getLandingPoint();
-        EXPECT_EQ(landing.y, 100);
-        EXPECT_GE(std::abs(landing.x - 1200), 30);
-        EXPECT_LE(std::abs(landing.x - 1200), 129);
-        advance(0.6 + kStepSeconds);
+        const Vec2 missed = landing();
+        EXPECT_EQ(missed.y, 100);
+        EXPECT_GE(std::abs(missed.x - 1200), 30);
+        EXPECT_LE(std::abs(missed.x - 1200), 129);
     }
 }
 

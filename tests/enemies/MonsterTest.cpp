@@ -65,10 +65,10 @@ protected:
 TEST_F(MonsterTest, aDeadMonsterStaysDeadAndARepeatedStateRestartsNothing)
 {
     Monster* imp = spawn(kImp);
-    EXPECT_EQ(imp->getActionState(), ACTION_WALK);
-    EXPECT_FALSE(imp->changeState(ACTION_WALK));
-    EXPECT_TRUE(imp->changeState(ACTION_IDLE));
-    EXPECT_EQ(imp->getSkeleton()->getAnimationName(), "walk") << "the gate alone plays nothing";
+    EXPECT_EQ(imp->getActionState(), ACTION_IDLE) << "with no path it stands";
+    EXPECT_FALSE(imp->changeState(ACTION_IDLE));
+    EXPECT_TRUE(imp->changeState(ACTION_WALK));
+    EXPECT_EQ(support::find<SkeletonAnimation>(imp)->getAnimationName(), "idle") << "the gate alone plays nothing";
 
     imp->dead();
     for (const auto operation :
@@ -76,7 +76,7 @@ TEST_F(MonsterTest, aDeadMonsterStaysDeadAndARepeatedStateRestartsNothing)
         (imp->*operation)();
     }
     EXPECT_EQ(imp->getActionState(), ACTION_DEAD);
-    EXPECT_EQ(imp->getSkeleton()->getAnimationName(), "dead");
+    EXPECT_EQ(support::find<SkeletonAnimation>(imp)->getAnimationName(), "dead");
 }
 
 TEST_F(MonsterTest, theTypeCodeDecidesHowAMonsterFights)
@@ -131,18 +131,19 @@ TEST_F(MonsterTest, aStrengthenedMonsterHasTwiceTheHitPointsAndAttackButItsOldBo
     EXPECT_EQ(monster->getCurrentHp(), 200);
     EXPECT_EQ(monster->getMaxHp(), 200);
     EXPECT_FLOAT_EQ(monster->getAttackH(), 20);
-    EXPECT_FLOAT_EQ(monster->getSkeleton()->getScaleY(), 1.5f);
+    EXPECT_FLOAT_EQ(support::find<SkeletonAnimation>(monster)->getScaleY(), 1.5f);
     EXPECT_EQ(monster->getBox(), box);
 }
 
 TEST_F(MonsterTest, theSkeletonStandsUnderTheBodysCentreFromTheStart)
 {
     Monster* monster = spawn(kImp);
-    const float standing = monster->getSkeleton()->getPosition().y;
+    const float standing = support::find<SkeletonAnimation>(monster)->getPosition().y;
     EXPECT_FLOAT_EQ(standing, -monster->getBox().height / 2);
     EXPECT_LT(standing, 0);
     EXPECT_TRUE(monster->getBox().contains(monster->getPosition()));
-    EXPECT_FLOAT_EQ(monster->getSkeleton()->getPosition().y, standing) << "asking for the box moves nothing";
+    EXPECT_FLOAT_EQ(support::find<SkeletonAnimation>(monster)->getPosition().y, standing)
+        << "asking for the box moves nothing";
 }
 
 TEST_F(MonsterTest, aStepTakesItsWholeUnitsAtTheMoveSpeed)
@@ -374,7 +375,7 @@ TEST_F(MonsterTest, aMeleeMonsterRightOfTheHeroFacesLeftAndHitsIt)
     EXPECT_FLOAT_EQ(heroHp(), fullHp - imp->getAttackH());
     EXPECT_TRUE(imp->getPathEnd());
     EXPECT_TRUE(imp->getdirection());
-    EXPECT_GT(imp->getSkeleton()->getScaleX(), 0);
+    EXPECT_GT(support::find<SkeletonAnimation>(imp)->getScaleX(), 0);
     const auto* spark = support::find<HitEffect>(tiledMap);
     ASSERT_NE(spark, nullptr);
     EXPECT_NEAR(spark->getPosition().x, imp->getPosition().x - 70, 1);
@@ -396,20 +397,22 @@ TEST_F(MonsterTest, aPoisonCarrierWalksOutAndBackAndLeavesWithoutDying)
 TEST_F(MonsterTest, aStalkerFadesHalfTheTimeItWalksAndShowsItselfForGoodAtTheAttackSpot)
 {
     Monster* stalker = walker(row(MONSTER_STALKER), longRoad());
-    const auto faded = [&] { return stalker->getWudiState() && stalker->getSkeleton()->getOpacity() == 100; };
+    const auto faded = [&] {
+        return stalker->getWudiState() && support::find<SkeletonAnimation>(stalker)->getOpacity() == 100;
+    };
     EXPECT_TRUE(faded());
     advance(1.4);
     EXPECT_TRUE(faded());
     advance(0.2);
     EXPECT_FALSE(stalker->getWudiState());
-    EXPECT_EQ(stalker->getSkeleton()->getOpacity(), 255);
+    EXPECT_EQ(support::find<SkeletonAnimation>(stalker)->getOpacity(), 255);
     advance(1.5);
     EXPECT_TRUE(faded()) << "the cycle starts again";
 
     stalker->lastMoveCallback();
     advance(3);
     EXPECT_FALSE(stalker->getWudiState());
-    EXPECT_EQ(stalker->getSkeleton()->getOpacity(), 255);
+    EXPECT_EQ(support::find<SkeletonAnimation>(stalker)->getOpacity(), 255);
 }
 
 TEST_F(MonsterTest, aBomberBlowsItselfUpOnTheHeroAndTakesItsNeighboursWithItWhenKilled)

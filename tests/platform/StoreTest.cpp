@@ -82,7 +82,9 @@ TEST_F(StoreTest, ValuesOutlastTheStoreTheWrongTypeReadsAsTheFallbackAndAHugeNum
         saved.setString("digits", "12");
     }
     execute("INSERT INTO progress VALUES ('huge', 5000000000), ('deep', -5000000000), ('fraction', 7.9), "
-            "('negative fraction', -0.5), ('huge fraction', 1.5e10), ('nothing', NULL)");
+            "('negative fraction', -0.5), ('huge fraction', 1.5e10), ('nothing', NULL), ('spaced digits', ' 50 '), "
+            "('signed digits', '+3'), ('huge digits', '-5000000000'), ('fraction digits', '7.9'), "
+            "('words', 'lots'), ('digits and words', '12 coins'), ('no digits', '')");
 
     Store saved(path);
     EXPECT_EQ(saved.getInt("coins"), -7);
@@ -91,9 +93,15 @@ TEST_F(StoreTest, ValuesOutlastTheStoreTheWrongTypeReadsAsTheFallbackAndAHugeNum
     EXPECT_EQ(saved.getString("empty", "fallback"), "");
     EXPECT_EQ(saved.getString("coins", "fallback"), "fallback");
     EXPECT_FALSE(saved.getBool("coins", false));
-    for (const char* key : {"absent", "digits", "nothing"}) {
+    for (const char* key : {"absent", "nothing", "words", "digits and words", "no digits"}) {
         EXPECT_EQ(saved.getInt(key, 42), 42) << key;
     }
+    // Text that holds a number and nothing else, as tools that store every value as text write it.
+    EXPECT_EQ(saved.getInt("digits", 42), 12);
+    EXPECT_EQ(saved.getInt("spaced digits"), 50);
+    EXPECT_EQ(saved.getInt("signed digits"), 3);
+    EXPECT_EQ(saved.getInt("huge digits"), INT_MIN);
+    EXPECT_EQ(saved.getInt("fraction digits"), 7);
     EXPECT_EQ(saved.getInt("fraction", 42), 7) << "towards zero, as an edited file may hold it";
     EXPECT_EQ(saved.getInt("negative fraction", 42), 0);
 

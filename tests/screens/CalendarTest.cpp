@@ -1,5 +1,6 @@
 #include "interface/BattleTutoral.h"
 #include "interface/BattleUILayer.h"
+#include "interface/GameLosterLayer.h"
 #include "interface/GameWinLayer.h"
 #include "screens/DailyBonus.h"
 #include "screens/MinMapSelectLayer.h"
@@ -75,8 +76,8 @@ protected:
         EXPECT_TRUE(progress().getDaliyQuestAward(QUEST_SHOP_PURCHASE)) << when;
     }
 
-    /// From the map into the first level's battle, which runs for the seconds and is won, and back to the map.
-    void battleFor(double seconds)
+    /// From the map into the first level's battle.
+    void enterBattle()
     {
         tapTagged(1, top<MapSelectScene>());
         tapText("进入游戏");
@@ -86,6 +87,12 @@ protected:
         if (top<BattleTutoral>()) {
             tapPicture("tutorial/btn_ok.png");
         }
+    }
+
+    /// From the map into the first level's battle, which runs for the seconds and is won, and back to the map.
+    void battleFor(double seconds)
+    {
+        enterBattle();
         clock().advance(seconds);
         BattleOutcome::getInstance()->decide(Outcome::WON);
         notify(notice::kGameWon);
@@ -203,6 +210,90 @@ TEST_F(CalendarTest, AClockSetBackPaysNothingAgainAndGoingForwardPaysOnlyNewDays
 
     launchOn(2026, 1, 12);
     expectOffered(3, "the day after");
+}
+
+TEST_F(CalendarTest, AGameClosedPastMidnightOnAnyScreenHasPlayedThatDay)
+{
+    for (const int year : {2025, 2026}) {
+        const bool lost = year == 2026;
+        const char* when = lost ? "closed on the loss screen" : "closed in the battle";
+        launchOn(year, 6, 16, 23, 58);
+        expectOffered(1, when);
+        claimGift(1);
+        enterBattle();
+        clock().advance(3 * 60);
+        if (lost) {
+            notify(notice::kGameLost);
+            ASSERT_TRUE(stepUntil([] { return top<GameLosterLayer>() != nullptr; }, 5)) << when;
+        }
+        quit();
+        launchOn(year, 6, 18, 12);
+        expectOffered(2, when);
+        claimGift(2);
+        quit();
+    }
+}
+
+TEST_F(CalendarTest, ACompletedRunStartsAgainAtTheNextOpeningButNotOnADaySetBack)
+{
+    progress().saveDailyBonus(4);
+    progress().saveDengluDate(20260509);
+    progress().saveDailyBonusDate(20260509);
+    launchOn(2026, 5, 10);
+    expectOffered(5, "the run's last day");
+    claimGift(5);
+    EXPECT_EQ(coins(), 5000);
+
+    // The clock a day back: the run is over, and nothing is paid.
+    clock().set(2026, 5, 9, 12);
+    tapNamed("denglu");
+    ASSERT_TRUE(top<DailyBonus>());
+    EXPECT_TRUE(support::findPictures("light_effect.png", top<DailyBonus>()).empty()) << "on the day set back";
+    closeTop();
+
+    clock().set(2026, 5, 10, 18);
+    tapNamed("denglu");
+    expectOffered(1, "the same day, a new run");
+    claimGift(1);
+    EXPECT_EQ(coins(), 5500);
+    EXPECT_EQ(progress().getDilyBonus(), 1);
+    tapNamed("denglu");
+    EXPECT_TRUE(support::findPictures("light_effect.png", top<DailyBonus>()).empty()) << "once";
+}
+
+TEST_F(CalendarTest, ADayStoredAheadOfTheClockCostsAtMostADay)
+{
+    // A start on a clock a month ahead pays that day, as a missed one; the clock put right pays again a day later.
+    launchOn(2025, 6, 14);
+    claimGift(1);
+    quit();
+    launchOn(2025, 7, 14);
+    expectOffered(1, "the clock a month ahead");
+    claimGift(1);
+    buyPack();
+    claimShopQuest();
+    quit();
+    launchOn(2025, 6, 15);
+    EXPECT_FALSE(top<DailyBonus>()) << "the clock put right";
+    expectQuestClaimed("the clock put right");
+    quit();
+    launchOn(2025, 6, 16);
+    expectOffered(2, "the day after the clock was put right");
+    expectQuestsAfresh("the day after the clock was put right");
+    claimGift(2);
+    quit();
+    launchOn(2025, 7, 14);
+    expectOffered(1, "the day the clock once showed, with days missed since");
+    claimGift(1);
+    quit();
+
+    // A day far ahead, as an edited store holds it.
+    store().setInt("DengluDate", 20991231);
+    launchOn(2025, 7, 15);
+    EXPECT_FALSE(top<DailyBonus>()) << "a day stored in 2099";
+    quit();
+    launchOn(2025, 7, 16);
+    expectOffered(2, "the day after");
 }
 
 TEST_F(CalendarTest, AYearLaterOnTheSameDateIsANewDay)

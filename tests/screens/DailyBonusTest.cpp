@@ -67,7 +67,8 @@ TEST_F(DailyBonusTest, TheCardsFollowTheRunOfDays)
         {"the day after", 2, 20260409, 2026, 4, 10, false, "CCO--", 2},
         {"a day missed", 3, 20260407, 2026, 4, 10, false, "O----", 0},
         {"a run completed, the next day", 5, 20260409, 2026, 4, 10, false, "O----", 0},
-        {"a run completed, the same day", 5, 20260410, 2026, 4, 10, true, "CCCCC", 5},
+        {"a run completed, the same day", 5, 20260410, 2026, 4, 10, true, "O----", 0},
+        {"a run completed, on the day before", 5, 20260410, 2026, 4, 9, true, "-----", 0},
         {"today's gift taken", 4, 20260410, 2026, 4, 10, true, "CCCC-", 4},
         {"today's gift not taken, the popup closed", 2, 20260410, 2026, 4, 10, false, "CC---", 2},
         {"a first gift not taken, the popup closed", 0, 20260410, 2026, 4, 10, false, "O----", 0},
@@ -121,6 +122,26 @@ TEST_F(DailyBonusTest, AClaimPaysTheGiftOnceAndCountsTodayAsSeenAtOnce)
         EXPECT_EQ(stamps.back()->getPosition(), (claimButton(gift.day)->getPosition() + Vec2{0, 20}))
             << "stamped just over its button";
     }
+}
+
+TEST_F(DailyBonusTest, NumbersStoredAsTextCountAndOtherTextWaitsUntilTheGameWritesItsKey)
+{
+    clock().set(2026, 4, 10);
+    settleIn();
+    progress().saveDengluDate(20260409);
+    progress().saveDailyBonusDate(20260409);
+    auto file = storeFile();
+    file.write("JinbiCount_", std::string("1000"));
+    file.write("StarCount_", std::string("50"));
+    file.write("DailyBonus", std::string("2"));
+    file.write("Land_1_StarCount", std::string("many"));
+    openMap();
+    EXPECT_EQ(cards(), "CCO--");
+    tapTagged(3, top<DailyBonus>());
+    EXPECT_EQ(progress().getJinbiCount(), 3500);
+    EXPECT_EQ(progress().getStarCount(), 50);
+    EXPECT_EQ(progress().getDilyBonus(), 3);
+    EXPECT_EQ(file.read("Land_1_StarCount"), Database::Value(std::string("many"))) << "read, and not written";
 }
 
 TEST_F(DailyBonusTest, ClosingWithoutAClaimForfeitsTodaysGiftButTheMapKeepsOfferingTheCards)

@@ -2,6 +2,7 @@
 
 #include "platform/core/Format.h"
 #include "platform/draw/Label.h"
+#include "screens/MinMapSelectLayer.h"
 #include "screens/ShopLayer.h"
 #include "screens/TiliAddLayer.h"
 #include "services/Ids.h"
@@ -71,12 +72,17 @@ TEST_F(StaminaTest, TheMapGrantsWhatGrewWhileTheGameWasClosedAndNeverTheSameTime
     }
 }
 
-TEST_F(StaminaTest, AFirstStartFillsStaminaUp)
+TEST_F(StaminaTest, AFirstStartAndARefillTimeAsOldAsCanBeFillStaminaUp)
 {
-    openMap();
-    EXPECT_EQ(progress().getTiliCount(), stamina::STAMINA_MAX);
-    EXPECT_TRUE(findText("5/5"));
-    EXPECT_FALSE(countdown()->isShown());
+    for (const char* refilledAt : {"0", "-9223372036854775808"}) {
+        progress().saveTiliCount(0);
+        store().setString("SystemTime:", refilledAt);
+        openMap();
+        EXPECT_EQ(progress().getTiliCount(), stamina::STAMINA_MAX) << refilledAt;
+        EXPECT_TRUE(findText("5/5")) << refilledAt;
+        EXPECT_FALSE(countdown()->isShown()) << refilledAt;
+        EXPECT_LE(now() - progress().getSystemTime(), stamina::STAMINA_REFILL_SECONDS) << refilledAt;
+    }
 }
 
 TEST_F(StaminaTest, TheCountdownGrantsAPointWhenItRunsOutAndStopsGrantingAtTheTop)
@@ -189,6 +195,37 @@ TEST_F(StaminaTest, UnlimitedStaminaShowsAtOnceWithNeitherPlusButtonNorCountdown
     openMap();
     EXPECT_TRUE(findText("无限"));
     EXPECT_FALSE(countdown());
+}
+
+TEST_F(StaminaTest, OverTheLevelSelectOnlyTheStaminaShopsChainsAndCrossShow)
+{
+    storeStamina(0, 0);
+    Node* levelSelect = openOverMap<MinMapSelectLayer>(1);
+    tapText("进入游戏");
+    advance(kSlideSeconds);
+    Node* shop = top<TiliAddLayer>();
+    ASSERT_TRUE(shop) << "entering with no stamina opens the stamina shop";
+
+    // What the upper book covers reads as its shadow; what is off by more shows as a second chain or cross.
+    const auto chainAt = [](Node* popup, bool right) {
+        std::vector<Rect> links;
+        for (const Node* link : support::findPictures("liantiao.png", popup)) {
+            links.push_back(sceneBox(*link));
+        }
+        return right ? *std::ranges::max_element(links, {}, &Rect::x) : *std::ranges::min_element(links, {}, &Rect::x);
+    };
+    for (const bool right : {false, true}) {
+        const Rect upper = chainAt(shop, right);
+        const Rect lower = chainAt(levelSelect, right);
+        EXPECT_LT(std::abs(upper.x - lower.x), upper.width / 3)
+            << "the chains hang at " << upper.center().x << " and " << lower.center().x;
+    }
+    const Rect upperCross = sceneBox(*support::findPicture("btn_ext_0.png", shop));
+    const Rect lowerCross = sceneBox(*support::findPicture("btn_ext_0.png", levelSelect));
+    EXPECT_LT(std::abs(upperCross.center().x - lowerCross.center().x), upperCross.width / 6)
+        << "the crosses stand at " << upperCross.center().x << " and " << lowerCross.center().x;
+    EXPECT_LT(std::abs(upperCross.center().y - lowerCross.center().y), upperCross.height / 6)
+        << "the crosses stand at " << upperCross.center().y << " and " << lowerCross.center().y;
 }
 
 } // namespace

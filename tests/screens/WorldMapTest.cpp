@@ -237,3 +237,33 @@ TEST_F(WorldMapTest, ASecondRefreshWithNothingChangedLeavesTheLabelsAsTheyWere)
 }
 
 } // namespace
+
+static bool overlap(const Rect& a, const Rect& b)
+{
+    return a.x < b.maxX() && b.x < a.maxX() && a.y < b.maxY() && b.y < a.maxY();
+}
+
+TEST_F(WorldMapTest, NoChainOfAHangingPopupComesDownThroughAPlusButtonOfTheCounters)
+{
+    const std::vector<std::pair<const char*, std::function<Node*()>>> popups{
+        {"shop", [&] { return openOverMap<ShopLayer>(); }},
+        {"quests", [&] { return openOverMap<Dailyquest>(); }},
+        {"login gift", [&] { return openOverMap<DailyBonus>(); }},
+        {"stamina shop", [&] { return openOverMap<TiliAddLayer>(); }},
+        {"titans", [&] { return openOverMap<TaiTaiUpLayer>(); }},
+        {"settings", [&] { return openOverMap<SettingLayer>(); }},
+    };
+    for (const auto& [what, open] : popups) {
+        Node* popup = open();
+        advance(kSlideSeconds);
+        const std::vector<Node*> links = support::findPictures("liantiao.png", popup);
+        ASSERT_FALSE(links.empty()) << what;
+        for (Node* plus : support::findPictures("btn_add_0.png", top<MapSelectScene>())) {
+            for (const Node* link : links) {
+                EXPECT_FALSE(overlap(sceneBox(*link), sceneBox(*plus)))
+                    << what << ": a chain at x " << sceneBox(*link).center().x << " runs through the plus button at "
+                    << sceneBox(*plus).center().x;
+            }
+        }
+    }
+}

@@ -75,6 +75,9 @@ void Sandbox::step(int steps)
     for (int i = 0; i < steps; ++i) {
         clock_.advance(1.0 / kStepsPerSecond);
         stage_->step();
+        if (eachStep_) {
+            eachStep_();
+        }
     }
 }
 

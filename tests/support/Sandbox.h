@@ -48,6 +48,9 @@ public:
 
     /// The clock moves on by a sixtieth of a second with each step, whatever the time scale.
     void step(int steps = 1);
+
+    /// Called after every step, whichever call took it, until another or none is given.
+    void onEachStep(std::function<void()> watcher) { eachStep_ = std::move(watcher); }
     void advance(double seconds);
 
     /// Steps until the condition holds, and answers false if it has not within the time.
@@ -90,6 +93,7 @@ private:
     std::optional<platform::Store> store_;
     std::optional<platform::Stage> stage_;
     platform::DrawList drawList_;
+    std::function<void()> eachStep_;
 };
 
 } // namespace support
