@@ -1,5 +1,6 @@
 #include "tests/campaign/CampaignPlayer.h"
 
+#include "battle/BattleUILayer.h"
 #include "battle/PowerSkillButton.h"
 #include "battle/RoleSelectMenu.h"
 #include "enemies/Duqi.h"
@@ -9,7 +10,6 @@
 #include "enemies/Shirenhua.h"
 #include "enemies/YanjiangHuoYan.h"
 #include "interface/BattleTutoral.h"
-#include "interface/BattleUILayer.h"
 #include "interface/GameLosterLayer.h"
 #include "interface/GameWinLayer.h"
 #include "interface/NewMonsterTip.h"
