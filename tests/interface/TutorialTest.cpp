@@ -4,10 +4,10 @@
 #include "interface/MonsterDemo.h"
 #include "interface/NewMonsterTip.h"
 #include "interface/PauseLayer.h"
-#include "interface/PointingHand.h"
 #include "interface/TouchTutorial.h"
 #include "platform/draw/Label.h"
 #include "platform/skeleton/SkeletonAnimation.h"
+#include "services/PointingHand.h"
 #include "tests/interface/BattleTest.h"
 
 using namespace platform;
