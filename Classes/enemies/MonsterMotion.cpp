@@ -73,6 +73,11 @@ void MonsterMotion::walkOn(Walk walk)
     }
     resumeAtCurrent_ = false;
     const Vec2 target = resume ? walker->getCurrentPos() : walker->getNextStepPos();
+    if (walker->arrived && target == monster_.getPosition()) {
+        // The path's last point is where it stands already: no step of no length, on to the last move.
+        walkOn(walk);
+        return;
+    }
     const bool facesLeft = target.x - monster_.getPosition().x < 0;
     monster_.setdirection(facesLeft);
     monster_.skeleton->setScaleX(facesLeft ? monster_.monsterScale_ : -monster_.monsterScale_);

@@ -174,6 +174,41 @@ TEST_F(AllyTest, AMonsterThatItBlocksOnItsLastLegStaysIdleThroughASlowAndATelepo
     }
 }
 
+TEST_F(AllyTest, AMonsterLetGoOnItsWayPlaysWalkOnlyWhileItMovesToItsAttackSpot)
+{
+    MapPath& paths = *MapPath::getInstance();
+    paths.loadPath({{100, 300}, {200, 300}});
+    paths.laodLastPos({600, 300}, true);
+    paths.laodLastPos({600, 300}, false);
+    party.setPlayerPos({650, 300});
+    // Walked unhindered, or held on its first leg by an ally until the ally's life ends.
+    for (const bool held : {false, true}) {
+        SCOPED_TRACE(held ? "held on its way" : "unhindered");
+        ally->removeFromParent();
+        Monster* target = addMonsterAt({-300, 0});
+        target->createAI(0, 1);
+        target->setCurrentHp(100000);
+        if (held) {
+            step(3);
+            summon();
+            ally->setPosition(target->getPosition());
+            ASSERT_TRUE(stepUntil([&] { return target->getTarget() == ally; }, 1));
+            ASSERT_TRUE(stepUntil([] { return findAll<FriendPlayer>().empty(); }, 20)) << "the ally's life ends";
+        }
+        int walkingOnTheSpot = 0;
+        for (int i = 0; i < 20 * kStepsPerSecond && !target->getPathEnd(); ++i) {
+            const Vec2 before = target->getPosition();
+            step();
+            walkingOnTheSpot += target->getActionState() == ACTION_WALK && target->getPosition() == before;
+        }
+        ASSERT_TRUE(target->getPathEnd()) << "at its attack spot";
+        EXPECT_EQ(walkingOnTheSpot, 0) << "steps spent walking on the spot";
+        MonsterContainer::getInstance()->removeMonster(target);
+        target->removeFromParent();
+        summon();
+    }
+}
+
 TEST_F(AllyTest, AtTheEndOfItsLifeItLeavesAndItsTargetWalksOn)
 {
     Monster* target = addMonsterAt({100, 0});
