@@ -2,9 +2,9 @@
 
 #include "battle/MonsterContainer.h"
 #include "enemies/Monster.h"
-#include "interface/PointingHand.h"
 #include "services/AnimationManager.h"
 #include "services/PlayerDateCenter.h"
+#include "services/PointingHand.h"
 #include "services/SoundManager.h"
 
 #include <algorithm>

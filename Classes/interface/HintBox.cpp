@@ -30,6 +30,8 @@ std::shared_ptr<HintBox> HintBox::createSmall(int tutorialId, Vec2 textOffsetFro
 void HintBox::extralInit(std::string_view plate, int tutorialId, const TextStyle& style, Vec2 textOffsetFromCentre,
                          float textIndent)
 {
+    // A hint stands over the field, and a tap on it is meant for what it points at.
+    setPassesTouches(true);
     auto* texts = TextFactory2::getInstance();
     texts->loadTutorials();
     setPicture(image(plate));

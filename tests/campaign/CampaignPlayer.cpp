@@ -1,5 +1,6 @@
 #include "tests/campaign/CampaignPlayer.h"
 
+#include "battle/BattleUILayer.h"
 #include "battle/PowerSkillButton.h"
 #include "battle/RoleSelectMenu.h"
 #include "enemies/Duqi.h"
@@ -9,7 +10,6 @@
 #include "enemies/Shirenhua.h"
 #include "enemies/YanjiangHuoYan.h"
 #include "interface/BattleTutoral.h"
-#include "interface/BattleUILayer.h"
 #include "interface/GameLosterLayer.h"
 #include "interface/GameWinLayer.h"
 #include "interface/NewMonsterTip.h"
@@ -24,12 +24,12 @@
 #include "screens/MapSelectScene.h"
 #include "screens/MinMapSelectLayer.h"
 #include "screens/SkillUpLayer.h"
-#include "screens/Stamina.h"
 #include "screens/StoryLayer.h"
 #include "screens/TaiTaiUpLayer.h"
 #include "services/GameData.h"
 #include "services/Ids.h"
 #include "services/PlayerDateCenter.h"
+#include "services/Stamina.h"
 #include "services/UserDate.h"
 
 #include <algorithm>

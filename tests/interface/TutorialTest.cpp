@@ -4,12 +4,12 @@
 #include "interface/MonsterDemo.h"
 #include "interface/NewMonsterTip.h"
 #include "interface/PauseLayer.h"
-#include "interface/PointingHand.h"
 #include "interface/TouchTutorial.h"
 #include "platform/draw/Image.h"
 #include "platform/draw/Label.h"
 #include "platform/scene/Stage.h"
 #include "platform/skeleton/SkeletonAnimation.h"
+#include "services/PointingHand.h"
 #include "tests/interface/BattleTest.h"
 
 using namespace platform;
