@@ -821,6 +821,36 @@ TEST_F(ContentTest, APictureThatTheGameMovesByItsMiddleIsDrawnAroundIt)
     }
 }
 
+TEST_F(ContentTest, TheBloodSplashLeavesTheDamageNumberRisingFromItsSpotInSight)
+{
+    // The number and the splash start at the monster's position at the same z, the splash drawn last. The number
+    // rises 100 px a second while the splash shows a frame every tenth of one; over each frame's time, the band that
+    // three digits sweep must stay nearly bare of blood.
+    constexpr int kFrames = 5;
+    constexpr float kRisePerFrame = 10;
+    constexpr float kHalfWidth = 21;
+    constexpr float kHalfHeight = 10;
+    constexpr float kMostCovered = 0.03f;
+    const PropertyList sheet = PropertyList::parse(stage().files().require("effect/hiteffect.plist"));
+    const Image image = Image::decode(stage().files().require("effect/" + sheet.at("texture").text()));
+    for (int frame = 1; frame <= kFrames; ++frame) {
+        const PropertyList& box = sheet.at("frames").at(format("blood_%d.png", frame));
+        const float middleX = box.at("x").integer() + box.at("width").integer() / 2.0f;
+        const float middleY = box.at("y").integer() + box.at("height").integer() / 2.0f;
+        const int top = static_cast<int>(middleY - kRisePerFrame * frame - kHalfHeight);
+        const int bottom = static_cast<int>(middleY - kRisePerFrame * (frame - 1) + kHalfHeight);
+        int band = 0;
+        int covered = 0;
+        for (int y = std::max(top, box.at("y").integer()); y < bottom; ++y) {
+            for (int x = static_cast<int>(middleX - kHalfWidth); x < static_cast<int>(middleX + kHalfWidth); ++x) {
+                ++band;
+                covered += image.at(x, y)[3] >= 128 ? 1 : 0;
+            }
+        }
+        EXPECT_LE(covered, band * kMostCovered) << "frame " << frame << " covers " << covered << " of " << band;
+    }
+}
+
 TEST_F(ContentTest, ABurningMonstersFlamesLeaveItsTrunkAndHeadInSight)
 {
     // The flames are centred on the monster's feet. Above them stand its trunk and head, and from them its damage

@@ -5,7 +5,9 @@
 #include "interface/NewMonsterTip.h"
 #include "interface/PauseLayer.h"
 #include "interface/TouchTutorial.h"
+#include "platform/draw/Image.h"
 #include "platform/draw/Label.h"
+#include "platform/scene/Stage.h"
 #include "platform/skeleton/SkeletonAnimation.h"
 #include "services/PointingHand.h"
 #include "tests/interface/BattleTest.h"
@@ -207,6 +209,47 @@ TEST_F(TutorialTest, EveryBattleHintsTextStartsAtTheSameIndentWhereverItsCallerC
     for (const int skill : {TUTORIAL_SKILL_CALL_FRIEND, TUTORIAL_SKILL_SHIELD, TUTORIAL_SKILL_LIGHTNING}) {
         EXPECT_FLOAT_EQ(textIndent(HintBox::createSmall(skill, {30, -10})), titans) << "tutorial " << skill;
     }
+}
+
+TEST_F(TutorialTest, TheBattleHintsPlateHugsItsTextSoThatTheButtonsAroundItKeepTheirFaces)
+{
+    // The plate is shared by the titans' hint, whose text is centred, and the skills' hints, whose text sits lower
+    // and further right; beyond the texts it may reach only this far, or it hides the tops of the skill buttons.
+    constexpr float kMargin = 12;
+    enterBattle();
+    const Image plate = Image::decode(stage().files().require("common/tip_bg2.png"));
+    float left = plate.width;
+    float textTop = 0;
+    float textBottom = plate.height;
+    // A label widened for its indent may stretch past the plate; the narrowest one still holds its whole lines.
+    float textRight = plate.width;
+    for (const auto& [tutorial, offset] : {std::pair{TUTORIAL_ROLE_SELECT, Vec2{}},
+                                           {TUTORIAL_SKILL_CALL_FRIEND, {30, -10}},
+                                           {TUTORIAL_SKILL_SHIELD, {30, -10}},
+                                           {TUTORIAL_SKILL_LIGHTNING, {30, -10}}}) {
+        HintBox* shown = hud->addChild(HintBox::createSmall(tutorial, offset));
+        const Rect text = findAll<Label>(shown).front()->getBoundingBox();
+        left = std::min(left, text.x);
+        textBottom = std::min(textBottom, text.y);
+        textTop = std::max(textTop, text.maxY());
+        textRight = std::min(textRight, text.maxX());
+    }
+    // The plate's opaque rows and, right of the text's start, its opaque columns, in the box's space.
+    float top = 0;
+    float bottom = static_cast<float>(plate.height);
+    float right = 0;
+    for (int y = 0; y < plate.height; ++y) {
+        for (int x = static_cast<int>(left); x < plate.width; ++x) {
+            if (plate.at(x, y)[3] >= 128) {
+                top = std::max(top, static_cast<float>(plate.height - y));
+                bottom = std::min(bottom, static_cast<float>(plate.height - y - 1));
+                right = std::max(right, static_cast<float>(x + 1));
+            }
+        }
+    }
+    EXPECT_LE(top - textTop, kMargin) << "above the text";
+    EXPECT_LE(textBottom - bottom, kMargin) << "below the text";
+    EXPECT_LE(right - textRight, kMargin) << "right of the text";
 }
 
 TEST_F(TutorialTest, TheSkillsHintsComeOneAtATimeInTheirOrder)
