@@ -18,6 +18,11 @@ bool MonsterRefreshConf::loadFromFile(const char* path)
     std::map<int, int> waveTotals;
     return CsvRow::forEach(path, kColumnsRead, [this, &waveTotals](const CsvRow& row) {
         const int wave = row.integer(0);
+        if (wave < 1 || wave > kMaxWave) {
+            // Each wave number up to the last is a wave of the battle, and a row below 1 would never come.
+            platform::log::fatal(platform::format("%s: wave %d, where waves are numbered 1 to %d", row.where().c_str(),
+                                                  wave, kMaxWave));
+        }
         const int count = row.integer(1);
         if (count < 0 || count > kMaxCount) {
             platform::log::fatal(platform::format("%s: a count of %d, where a row sends 0 to %d monsters",

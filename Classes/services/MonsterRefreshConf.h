@@ -24,6 +24,9 @@ public:
     /// ends the game by file and line.
     static constexpr int kMaxCount = 1000;
 
+    /// The highest wave number, far above any level of the game: the battle goes through every number up to its last.
+    static constexpr int kMaxWave = 1000;
+
     /// Up to the move type: a row may end before its strengthened flag, and then sends ordinary monsters.
     static constexpr unsigned kColumnsRead = 9;
 
