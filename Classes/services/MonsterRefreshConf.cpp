@@ -20,8 +20,8 @@ bool MonsterRefreshConf::loadFromFile(const char* path)
         const int wave = row.integer(0);
         if (wave < 1 || wave > kMaxWave) {
             // Each wave number up to the last is a wave of the battle, and a row below 1 would never come.
-            platform::log::fatal(platform::format("%s: wave %d, where waves are numbered 1 to %d", row.where().c_str(),
-                                                  wave, kMaxWave));
+            platform::log::fatal(
+                platform::format("%s: wave %d, where waves are numbered 1 to %d", row.where().c_str(), wave, kMaxWave));
         }
         const int count = row.integer(1);
         if (count < 0 || count > kMaxCount) {

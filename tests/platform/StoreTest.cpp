@@ -93,8 +93,8 @@ TEST_F(StoreTest, ValuesOutlastTheStoreTheWrongTypeReadsAsTheFallbackAndAHugeNum
     EXPECT_EQ(saved.getString("empty", "fallback"), "");
     EXPECT_EQ(saved.getString("coins", "fallback"), "fallback");
     EXPECT_FALSE(saved.getBool("coins", false));
-    for (const char* key :
-         {"absent", "nothing", "words", "digits and words", "no digits", "infinite", "minus infinity", "not a number"}) {
+    for (const char* key : {"absent", "nothing", "words", "digits and words", "no digits", "infinite", "minus infinity",
+                            "not a number"}) {
         EXPECT_EQ(saved.getInt(key, 42), 42) << key;
     }
     // Text that holds a number and nothing else, as tools that store every value as text write it.
