@@ -10,6 +10,12 @@
 #include "platform/store/Store.h"
 #include "platform/store/StoreLock.h"
 
+#include <pwd.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -42,19 +48,60 @@ void showIcon(SdlDisplay& display, const Files& files)
     display.setIcon(Image::decode(*picture));
 }
 constexpr auto kAlreadyRunning = "四方泰坦已经在运行。\nFour Titans is already running.";
+constexpr auto kCannotGoOn = "四方泰坦无法继续运行：\nFour Titans cannot go on:\n\n";
+
+/// Started from the desktop's menu the game has no terminal, so what ends it is also shown in a box. The box is
+/// the end, and a signal ends it as it would have ended the game.
+void showFatalErrors()
+{
+    log::setSink([](log::Level level, std::string_view line) {
+        if (level == log::Level::Warning) {
+            std::fprintf(stderr, "%.*s\n", static_cast<int>(line.size()), line.data());
+        } else if (level == log::Level::Fatal) {
+            std::signal(SIGINT, SIG_DFL);
+            std::signal(SIGTERM, SIG_DFL);
+            SdlDisplay::tell(kTitle, std::string(kCannotGoOn).append(line));
+        }
+    });
+}
+
+/// The account's home when the environment names none, so that the store does not follow the working folder.
+std::filesystem::path home()
+{
+    if (const char* named = std::getenv("HOME"); named && named[0] == '/') {
+        return named;
+    }
+    const passwd* account = getpwuid(getuid());
+    return account && account->pw_dir ? account->pw_dir : "/";
+}
 
 std::filesystem::path dataHome()
 {
     if (const char* data = std::getenv("XDG_DATA_HOME"); data && data[0] == '/') {
         return data;
     }
-    const char* home = std::getenv("HOME");
-    return std::filesystem::path(home ? home : ".") / ".local/share";
+    return home() / ".local/share";
+}
+
+/// Without a folder of assets nothing could be shown, not even the name of the first file missing.
+void requireAssets(const std::vector<std::string>& folders)
+{
+    std::error_code ignored;
+    if (std::none_of(folders.begin(), folders.end(),
+                     [&](const std::string& folder) { return std::filesystem::is_directory(folder, ignored); })) {
+        std::string searched;
+        for (const std::string& folder : folders) {
+            searched.append("\n").append(folder);
+        }
+        log::fatal("the game's files are in none of these folders:" + searched);
+    }
 }
 
 void play(const std::string& storePath)
 {
-    Files files(assetFolders());
+    const std::vector<std::string> folders = assetFolders();
+    requireAssets(folders);
+    Files files(folders);
     SystemClock clock;
     SdlDisplay display;
     SdlAudio audio(files);
@@ -81,6 +128,7 @@ void play(const std::string& storePath)
 
 int main()
 {
+    showFatalErrors();
     const std::string storePath = dataHome() / "four-titans/progress.db";
     // Two copies on one store would each grant what the other has granted already.
     const StoreLock lock(storePath);

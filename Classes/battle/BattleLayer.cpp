@@ -1,11 +1,11 @@
 #include "battle/BattleLayer.h"
 
 #include "battle/BattleMap.h"
+#include "battle/BattleUILayer.h"
 #include "battle/MonsterMaker.h"
 #include "battle/Player.h"
 #include "battle/PlayerTouchLayer.h"
 #include "interface/BattleTutoral.h"
-#include "interface/BattleUILayer.h"
 #include "platform/scene/Stage.h"
 #include "platform/tilemap/TileMap.h"
 #include "services/Depths.h"

@@ -13,7 +13,6 @@ public:
     static std::shared_ptr<Coin> createWithTag(bool big);
     void extralInit(bool big);
 
-    int getCount() const { return count_; }
     void setCount(int count) { count_ = count; }
 
     /// Starts the coin's whole life; the caller has placed it and added it to the monster layer.

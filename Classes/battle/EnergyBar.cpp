@@ -3,7 +3,6 @@
 #include "services/NodeFactory.h"
 
 #include <algorithm>
-#include <ranges>
 
 using namespace platform;
 
@@ -57,9 +56,4 @@ void EnergyBar::showEnergy(float energy, int energyMax)
         const float fill = (energy - static_cast<float>(n) * share) * 100 / share;
         lamps_[n]->setVisible(std::clamp(static_cast<int>(fill), 0, 100) > 99);
     }
-}
-
-int EnergyBar::getLitCount() const
-{
-    return static_cast<int>(std::ranges::count_if(lamps_, [](const Sprite* lamp) { return lamp->isVisible(); }));
 }

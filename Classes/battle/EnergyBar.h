@@ -14,8 +14,6 @@ public:
     /// Energy above the maximum lights nothing more.
     void showEnergy(float energy, int energyMax);
 
-    int getLitCount() const;
-
     /// Of the caps and the middle pieces together.
     float getTotalWidth() const { return totalWidth_; }
 

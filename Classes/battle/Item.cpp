@@ -1,8 +1,8 @@
 #include "battle/Item.h"
 
+#include "battle/ItemContainer.h"
 #include "platform/scene/Actions.h"
 #include "platform/scene/Stage.h"
-#include "services/ItemContainer.h"
 #include "services/NodeFactory.h"
 #include "services/Notifications.h"
 #include "services/UserDate.h"

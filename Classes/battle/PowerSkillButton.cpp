@@ -1,7 +1,6 @@
 #include "battle/PowerSkillButton.h"
 
 #include "battle/MonsterContainer.h"
-#include "interface/HudGuard.h"
 #include "platform/core/Format.h"
 #include "platform/draw/Animation.h"
 #include "platform/draw/DigitLabel.h"
@@ -69,7 +68,7 @@ void PowerSkillButton::extralInit()
     comboLabel_->setVisible(false);
 
     powerGlow_ = addChild(Sprite::create(frame("power2_effect_1.png")), Vec2{middleX, size.height / 2 + kGlowRise}, -1);
-    powerGlow_->setName(HudGuard::kGlowName);
+    powerGlow_->setPassesTouches(true);
     powerGlow_->run(act::forever(act::animate(AnimationManager::getInstance()->getPower2EffectAnimation())));
     powerGlow_->setVisible(false);
 

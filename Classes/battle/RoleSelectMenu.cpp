@@ -1,8 +1,6 @@
 #include "battle/RoleSelectMenu.h"
 
 #include "interface/HintBox.h"
-#include "interface/HudGuard.h"
-#include "interface/PointingHand.h"
 #include "platform/core/Format.h"
 #include "platform/scene/Actions.h"
 #include "platform/scene/Stage.h"
@@ -12,6 +10,7 @@
 #include "services/Depths.h"
 #include "services/NodeFactory.h"
 #include "services/PlayerDateCenter.h"
+#include "services/PointingHand.h"
 #include "services/UserDate.h"
 
 #include <array>
@@ -72,7 +71,7 @@ void RoleSelectMenu::createRoleSelectMenu(TileMap& tileMap)
 
         Sprite* glow = addChild(Sprite::create(frame(format("%d_tx_1.png", roleId))), buttonPosition(roleId), kGlowZ);
         glow->setTag(roleId + kGlowTagOffset);
-        glow->setName(HudGuard::kGlowName);
+        glow->setPassesTouches(true);
         glow->run(act::forever(act::rotateBy(kGlowTurnSeconds, kGlowTurnDegrees)));
         glow->setVisible(roleId == ROLE_GIANT);
 

@@ -2,9 +2,9 @@
 
 #include "battle/MonsterContainer.h"
 #include "enemies/Monster.h"
-#include "interface/PointingHand.h"
 #include "services/AnimationManager.h"
 #include "services/PlayerDateCenter.h"
+#include "services/PointingHand.h"
 #include "services/SoundManager.h"
 
 #include <algorithm>
@@ -203,11 +203,22 @@ void MapUintBase::checkMonsterInRang(float /*seconds*/)
         return;
     }
     if (firstMonsterWithin(kHandReach)) {
-        if (tutorialPending_) {
+        // One hand of a kind at a time: a unit whose kind already shows one stays without.
+        if (tutorialPending_ && std::ranges::none_of(kindMates(), &MapUintBase::showsTutorialHand)) {
             tutorialHand_->setVisible(true);
         }
         cancel<&MapUintBase::checkMonsterInRang>();
     }
+}
+
+std::vector<MapUintBase*> MapUintBase::kindMates() const
+{
+    return MonsterContainer::getInstance()->getMapUintVecByType(getType());
+}
+
+bool MapUintBase::showsTutorialHand() const
+{
+    return tutorialHand_ && tutorialHand_->isVisible();
 }
 
 Monster* MapUintBase::firstMonsterWithin(float reach) const
@@ -221,9 +232,21 @@ Monster* MapUintBase::firstMonsterWithin(float reach) const
 
 void MapUintBase::endTutorial()
 {
+    const bool hadHand = tutorialHand_ != nullptr;
+    // The tutorial is the kind's, so the other units of the kind take their hands away too.
+    for (MapUintBase* unit : kindMates()) {
+        unit->takeTutorialHandAway();
+    }
+    takeTutorialHandAway();
+    if (hadHand) {
+        PlayerDateCenter::getInstance()->saveTutorial(tutorialId_, false);
+    }
+}
+
+void MapUintBase::takeTutorialHandAway()
+{
     tutorialPending_ = false;
     if (tutorialHand_) {
         dismiss(tutorialHand_);
-        PlayerDateCenter::getInstance()->saveTutorial(tutorialId_, false);
     }
 }

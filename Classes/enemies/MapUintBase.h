@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string_view>
+#include <vector>
 
 namespace platform {
 class SkeletonAnimation;
@@ -119,6 +120,10 @@ private:
     void setRect(std::string_view bodySlot);
     void listen(bool strikesMidAttack);
     void showTutorialHand(int tutorialId);
+    bool showsTutorialHand() const;
+    void takeTutorialHandAway();
+    /// The units of the unit's kind on the map.
+    std::vector<MapUintBase*> kindMates() const;
 
     /// Plays the state's animation unless the unit is in that state already; answers whether it did.
     bool enter(__SACTIONSTATE__ state);

@@ -2,6 +2,7 @@
 
 #include "battle/Coin.h"
 #include "battle/Item.h"
+#include "battle/ItemContainer.h"
 #include "battle/MonsterContainer.h"
 #include "enemies/BooldEffect.h"
 #include "enemies/DamageNumber.h"
@@ -16,7 +17,6 @@
 #include "services/Depths.h"
 #include "services/GameData.h"
 #include "services/Ids.h"
-#include "services/ItemContainer.h"
 #include "services/NodeFactory.h"
 #include "services/Numbers.h"
 #include "services/SoundManager.h"

@@ -31,6 +31,8 @@ std::shared_ptr<BossHeadLayer> BossHeadLayer::create(Monster& boss)
 
 void BossHeadLayer::extralInit(Monster& monster)
 {
+    // The bar stands over the field, where monsters walk under it.
+    setPassesTouches(true);
     boss = retain(&monster);
     const Size view = visibleSize();
     Sprite* background =

@@ -5,12 +5,12 @@
 #include "platform/core/Format.h"
 #include "platform/scene/Stage.h"
 #include "platform/widgets/Button.h"
-#include "screens/Stamina.h"
 #include "services/Depths.h"
 #include "services/LoginDays.h"
 #include "services/NodeFactory.h"
 #include "services/Numbers.h"
 #include "services/PlayerDateCenter.h"
+#include "services/Stamina.h"
 #include "services/UserDate.h"
 
 using namespace platform;
@@ -54,20 +54,6 @@ void awardStars(PlayerDateCenter& progress, int mode, int level, int stars)
     progress.saveStarCountByMode(mode, level, stars);
     progress.saveStarByLand(land, clampedSum(progress.getStarByLand(land), stars - best));
     progress.addStarCount(stars - best);
-}
-
-void spendStamina(PlayerDateCenter& progress)
-{
-    if (progress.getTiliWuxianState()) {
-        return;
-    }
-    const int points = progress.getTiliCount();
-    progress.saveTiliCount(points > 0 ? points - 1 : 0);
-
-    // Below the full mark a refill is already under way, and keeps its progress.
-    if (points >= stamina::STAMINA_MAX) {
-        progress.saveSystemTime(stage().clock().seconds());
-    }
 }
 
 void addFirstClearBadge(Node& panel)
@@ -115,16 +101,15 @@ void GameWinLayer::extralInit()
         openNextLevels(progress, mode, level);
         awardStars(progress, mode, level, stars);
         progress.addJinbiCount(coins);
-        spendStamina(progress);
+        stamina::spendOnWin(stage().clock().seconds());
         progress.addDaliyQuest(QUEST_CLEAR_LEVEL);
     });
 }
 
 void GameWinLayer::menuCallBack(Button& sender)
 {
-    const auto* progress = PlayerDateCenter::getInstance();
     stage().setTimeScale(1);
-    if (sender.getName() == kRestart && !progress->getTiliWuxianState() && progress->getTiliCount() < 1) {
+    if (sender.getName() == kRestart && !stamina::enoughForBattle()) {
         addChild(Tips::createWithType("体力不足"), depth::kHint);
     } else {
         ResultDialog::menuCallBack(sender);

@@ -13,7 +13,7 @@ constexpr TextStyle kSmallText{.size = 28};
 constexpr Vec2 kLargeTextOffset{80, -40};
 /// Wherever its caller centres the text, a small plate's text starts no further in than this, so that every battle
 /// hint is indented alike, just clear of the plate's emblem.
-constexpr float kSmallTextIndent = 74;
+constexpr float kSmallTextIndent = 44;
 
 } // namespace
 
@@ -30,6 +30,8 @@ std::shared_ptr<HintBox> HintBox::createSmall(int tutorialId, Vec2 textOffsetFro
 void HintBox::extralInit(std::string_view plate, int tutorialId, const TextStyle& style, Vec2 textOffsetFromCentre,
                          float textIndent)
 {
+    // A hint stands over the field, and a tap on it is meant for what it points at.
+    setPassesTouches(true);
     auto* texts = TextFactory2::getInstance();
     texts->loadTutorials();
     setPicture(image(plate));

@@ -1,7 +1,5 @@
 #include "interface/HudGuard.h"
 
-#include "interface/BossHeadLayer.h"
-#include "interface/HintBox.h"
 #include "platform/draw/ProgressBar.h"
 #include "platform/draw/Sprite.h"
 #include "services/NodeFactory.h"
@@ -17,17 +15,10 @@ bool isPicture(const Node& node)
     return dynamic_cast<const Sprite*>(&node) || dynamic_cast<const ProgressBar*>(&node);
 }
 
-/// Hints, boss bars and glows stand over the field, where monsters walk under them.
-bool overField(const Node& node)
-{
-    return dynamic_cast<const HintBox*>(&node) || dynamic_cast<const BossHeadLayer*>(&node) ||
-           node.getName() == HudGuard::kGlowName;
-}
-
 /// Of a node that is visible, with its ancestors.
 bool shownAt(const Node& node, Vec2 location)
 {
-    if (overField(node)) {
+    if (node.passesTouches()) {
         return false;
     }
     if (isPicture(node) && node.getContentRect().contains(node.convertToNodeSpace(location))) {

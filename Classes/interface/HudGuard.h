@@ -3,21 +3,16 @@
 #include "platform/scene/Node.h"
 
 #include <memory>
-#include <string_view>
 #include <vector>
 
 /// Takes every touch that lands on a control or plate of the layer that it guards, enabled or not, so that none
 /// reaches the field behind: a tap on a plate, or on a button that is locked, cooling or armed, ends here. It stands
-/// behind the layer's buttons, so an enabled one still takes its own touches first. Hints, boss bars and glows are
-/// no controls: they stand over the field, and a tap on one goes on to it.
+/// behind the layer's buttons, so an enabled one still takes its own touches first. A node that passes touches, such
+/// as a hint, a boss bar or a glow, is no control: it stands over the field, and a tap on it goes on to the field.
 class HudGuard : public platform::Node {
 public:
     /// Behind every control of its layer.
     static constexpr int kDepth = -1;
-
-    /// The name of a picture that only lights the field round a control, such as a glow that spins or spreads past
-    /// the control's edge.
-    static constexpr std::string_view kGlowName = "glow";
 
     static std::shared_ptr<HudGuard> create();
     void extralInit();

@@ -1,10 +1,10 @@
 #include "interface/LevelTutorial.h"
 
 #include "interface/HintBox.h"
-#include "interface/PointingHand.h"
 #include "platform/scene/Stage.h"
 #include "services/Ids.h"
 #include "services/NodeFactory.h"
+#include "services/PointingHand.h"
 
 using namespace platform;
 

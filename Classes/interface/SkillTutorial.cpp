@@ -1,8 +1,8 @@
 #include "interface/SkillTutorial.h"
 
 #include "interface/HintBox.h"
-#include "interface/PointingHand.h"
 #include "services/PlayerDateCenter.h"
+#include "services/PointingHand.h"
 
 using namespace platform;
 

@@ -1,7 +1,7 @@
 #include "interface/TouchTutorial.h"
 
 #include "interface/HintBox.h"
-#include "interface/PointingHand.h"
+#include "services/PointingHand.h"
 
 using namespace platform;
 

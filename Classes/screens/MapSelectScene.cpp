@@ -1,7 +1,6 @@
 #include "screens/MapSelectScene.h"
 
 #include "interface/LevelTutorial.h"
-#include "interface/PointingHand.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Format.h"
 #include "platform/draw/Graphics.h"
@@ -18,7 +17,6 @@
 #include "screens/SettingLayer.h"
 #include "screens/ShopLayer.h"
 #include "screens/SkillUpLayer.h"
-#include "screens/Stamina.h"
 #include "screens/TaiTaiUpLayer.h"
 #include "screens/TiliAddLayer.h"
 #include "services/Depths.h"
@@ -28,8 +26,10 @@
 #include "services/NodeFactory.h"
 #include "services/Notifications.h"
 #include "services/PlayerDateCenter.h"
+#include "services/PointingHand.h"
 #include "services/SceneManager.h"
 #include "services/SoundManager.h"
+#include "services/Stamina.h"
 
 #include <array>
 #include <functional>
@@ -491,8 +491,7 @@ void MapSelectScene::updateNumbCount()
 
 void MapSelectScene::tiliMove()
 {
-    const auto* progress = PlayerDateCenter::getInstance();
-    if (progress->getTiliCount() < 1 && !progress->getTiliWuxianState()) {
+    if (!stamina::enoughForBattle()) {
         addChild(TiliAddLayer::create(), depth::kPopup);
         return;
     }

@@ -1,6 +1,5 @@
 #include "screens/SkillUpLayer.h"
 
-#include "interface/PointingHand.h"
 #include "platform/core/Format.h"
 #include "platform/draw/Graphics.h"
 #include "platform/draw/Label.h"
@@ -9,11 +8,12 @@
 #include "platform/widgets/Button.h"
 #include "platform/widgets/Menu.h"
 #include "platform/widgets/ScrollView.h"
+#include "screens/Purchase.h"
 #include "screens/ScreenStyle.h"
 #include "services/Ids.h"
 #include "services/NodeFactory.h"
-#include "services/Notifications.h"
 #include "services/PlayerDateCenter.h"
+#include "services/PointingHand.h"
 #include "services/SkillLevels.h"
 #include "services/SoundManager.h"
 #include "services/TextFactory.h"
@@ -207,17 +207,14 @@ void SkillUpLayer::purchaseButtonCallBack(Button& button)
     const int skillId = button.getTag();
     auto* progress = PlayerDateCenter::getInstance();
     const int level = progress->getSkillPurchaseById(skillId);
-    const int price = priceOf(skillId, level);
-    if (level < maxLevelOf(skillId) && progress->getStarCount() - price >= 0) {
-        progress->saveTogether([&] {
-            progress->saveStarCount(progress->getStarCount() - price);
-            progress->saveSkillPurchaseById(skillId, level + 1);
-            progress->addDaliyQuest(QUEST_LEARN_SKILL);
-        });
+    const bool bought = level < maxLevelOf(skillId) && buy(Currency::STARS, priceOf(skillId, level), [&] {
+                            progress->saveSkillPurchaseById(skillId, level + 1);
+                            progress->addDaliyQuest(QUEST_LEARN_SKILL);
+                        });
+    if (bought) {
         if (Node* lock = iconButtons[skillId - SKILL_ENERGY_REGEN]->getChildByName("lock")) {
             lock->removeFromParent();
         }
-        notify(notice::kTotalsChanged);
         updateInfo(skillId);
     }
     if (tutorialHand) {

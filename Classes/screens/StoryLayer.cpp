@@ -1,8 +1,11 @@
 #include "screens/StoryLayer.h"
 
+#include "interface/Tips.h"
 #include "platform/scene/Stage.h"
 #include "platform/skeleton/SkeletonAnimation.h"
+#include "services/Depths.h"
 #include "services/NodeFactory.h"
+#include "services/PlayerDateCenter.h"
 #include "services/SceneManager.h"
 
 using namespace platform;
@@ -11,6 +14,7 @@ namespace {
 
 constexpr auto kStoryAnimation = "story1";
 constexpr float kStorySpeed = 0.25f;
+constexpr auto kProgressNotKept = "本次游戏进度不会保存";
 
 } // namespace
 
@@ -32,6 +36,10 @@ void StoryLayer::extralInit()
         }
     });
     eachFrame<&StoryLayer::update>();
+    // The story opens every run, so this is told once a run, before anything is won that would be lost.
+    if (!PlayerDateCenter::getInstance()->isKept()) {
+        addChild(Tips::createWithType(kProgressNotKept), depth::kHint);
+    }
 }
 
 bool StoryLayer::onTouchBegan(const Touch&)

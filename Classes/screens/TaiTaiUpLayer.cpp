@@ -1,6 +1,5 @@
 #include "screens/TaiTaiUpLayer.h"
 
-#include "interface/PointingHand.h"
 #include "platform/core/Format.h"
 #include "platform/draw/Graphics.h"
 #include "platform/draw/Label.h"
@@ -9,13 +8,14 @@
 #include "platform/skeleton/SkeletonAnimation.h"
 #include "platform/widgets/Button.h"
 #include "platform/widgets/Menu.h"
+#include "screens/Purchase.h"
 #include "screens/ScreenStyle.h"
 #include "services/GameData.h"
 #include "services/Ids.h"
 #include "services/NodeFactory.h"
-#include "services/Notifications.h"
 #include "services/Numbers.h"
 #include "services/PlayerDateCenter.h"
+#include "services/PointingHand.h"
 #include "services/SoundManager.h"
 #include "services/TitanFormulas.h"
 
@@ -281,29 +281,20 @@ void TaiTaiUpLayer::upBttonCallBack(Button& button)
     SoundManager::getInstance()->playButtonSound();
     const int roleId = button.getTag();
     auto* progress = PlayerDateCenter::getInstance();
-    const int coins = progress->getJinbiCount();
     if (button.getName() == "upButton") {
-        const int cost = levelUpCost(roleId);
-        if (coins - cost >= 0) {
-            progress->saveTogether([&] {
-                progress->saveJinbiCount(coins - cost);
+        if (buy(Currency::COINS, levelUpCost(roleId), [&] {
                 progress->addPlayerRoleLevel(roleId);
                 progress->addDaliyQuest(QUEST_UPGRADE_ROLE);
-            });
+            })) {
             updateInfo(roleId);
         }
     } else if (button.getName() == "buyButton") {
         const PlayerUintConf& row = GameData::getInstance()->requireTitan(roleId);
-        if (coins - row.price >= 0) {
-            progress->saveTogether([&] {
-                progress->saveJinbiCount(coins - row.price);
-                progress->savePlayerRolePurchase(roleId, true);
-            });
+        if (buy(Currency::COINS, row.price, [&] { progress->savePlayerRolePurchase(roleId, true); })) {
             showOwned(roleId, true);
             updateInfo(roleId);
         }
     }
-    notify(notice::kTotalsChanged);
     if (tutorialHand) {
         dismiss(tutorialHand);
         progress->saveTutorial(TUTORIAL_TITAN_UPGRADE, false);

@@ -4,6 +4,7 @@
 #include "platform/draw/Sprite.h"
 #include "platform/scene/Stage.h"
 #include "platform/widgets/Button.h"
+#include "screens/Purchase.h"
 #include "screens/ScreenStyle.h"
 #include "screens/ShopLayer.h"
 #include "services/Ids.h"
@@ -92,16 +93,13 @@ void TiliAddLayer::menuCallBack(Button& button)
     switch (button.getTag()) {
     case ROW_VIDEO: progress->addTiliCount(kVideoPoints); break;
     case ROW_STAR:
-        if (progress->getStarCount() - kStarPrice < 0) {
+        if (!buy(Currency::STARS, kStarPrice, [progress] {
+                progress->addTiliCount(kStarPoints);
+                progress->saveDaliyQuest(QUEST_BUY_STAMINA, 1);
+            })) {
             addChild(ShopLayer::create(), depth::kPopup);
-            return;
         }
-        progress->saveTogether([progress] {
-            progress->addTiliCount(kStarPoints);
-            progress->saveStarCount(progress->getStarCount() - kStarPrice);
-            progress->saveDaliyQuest(QUEST_BUY_STAMINA, 1);
-        });
-        break;
+        return;
     case ROW_UNLIMITED: progress->saveTiliWuxianState(true); break;
     default: return;
     }

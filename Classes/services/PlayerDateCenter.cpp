@@ -357,6 +357,11 @@ void PlayerDateCenter::saveTogether(const std::function<void()>& changes)
     store().together(changes);
 }
 
+bool PlayerDateCenter::isKept() const
+{
+    return store().savesProgress();
+}
+
 void PlayerDateCenter::addJinbiCount(int coins)
 {
     saveJinbiCount(clampedSum(getJinbiCount(), coins));

@@ -88,6 +88,9 @@ public:
     /// Saves what the changes save in one go: after a kill at any moment, all of it is stored or none.
     void saveTogether(const std::function<void()>& changes);
 
+    /// False where the store could not be opened for writing: what this run changes is lost at its end.
+    bool isKept() const;
+
     // Read, add and save, stopping at the largest int
     void addJinbiCount(int coins);
     void addStarCount(int stars);

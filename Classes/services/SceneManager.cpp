@@ -1,6 +1,7 @@
 #include "services/SceneManager.h"
 
 #include "battle/BattleLayer.h"
+#include "battle/ItemContainer.h"
 #include "battle/MonsterContainer.h"
 #include "battle/ProgressLayer.h"
 #include "platform/scene/Stage.h"
@@ -9,7 +10,6 @@
 #include "screens/StoryLayer.h"
 #include "services/AnimationFactory.h"
 #include "services/BattleOutcome.h"
-#include "services/ItemContainer.h"
 #include "services/SoundManager.h"
 #include "services/UserDate.h"
 

@@ -96,6 +96,11 @@ public:
     /// Visible, with all its ancestors.
     bool isShown() const;
 
+    /// A node that only shows, such as a glow round a button or a hint over a field: a search for what lies under a
+    /// touch looks through it and its descendants to what stands behind.
+    bool passesTouches() const { return passesTouches_; }
+    void setPassesTouches(bool passes) { passesTouches_ = passes; }
+
     /// Opacity reaches the children too; the colour tints this node alone.
     std::uint8_t getOpacity() const { return color_.a; }
     void setOpacity(std::uint8_t opacity) { color_.a = opacity; }
@@ -233,6 +238,7 @@ private:
     bool paused_ = false;
     bool animating_ = false;
     bool enlisted_ = false;
+    bool passesTouches_ = false;
     TouchMode touchMode_ = TouchMode::None;
     int z_ = 0;
     int tag_ = kNoTag;

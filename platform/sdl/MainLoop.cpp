@@ -9,6 +9,7 @@
 #include <atomic>
 #include <csignal>
 #include <thread>
+#include <utility>
 
 namespace platform {
 namespace {
@@ -77,6 +78,11 @@ void MainLoop::handle(const SDL_Event& event)
     case SDL_WINDOWEVENT:
         if (event.window.event == SDL_WINDOWEVENT_MINIMIZED) {
             setInBackground(true);
+        } else if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+            // A button let go over another window is never told to this one, and SDL, which holds it down still,
+            // takes the next press for it: that press is made up when its release comes.
+            stage().input().cancelAll();
+            pressUnseen_ = (SDL_GetMouseState(nullptr, nullptr) & SDL_BUTTON_LMASK) != 0;
         } else if (event.window.event == SDL_WINDOWEVENT_RESTORED || event.window.event == SDL_WINDOWEVENT_MAXIMIZED ||
                    event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) {
             setInBackground(false);
@@ -107,8 +113,12 @@ void MainLoop::handleMouse(const SDL_Event& event)
     } else if (event.button.button == SDL_BUTTON_LEFT) {
         const Vec2 location = toScene(pointAt(event.button.x, event.button.y));
         if (event.type == SDL_MOUSEBUTTONDOWN) {
+            pressUnseen_ = false;
             press(kMouseFinger, location);
         } else {
+            if (std::exchange(pressUnseen_, false)) {
+                press(kMouseFinger, location);
+            }
             input.release(kMouseFinger, location);
         }
     }

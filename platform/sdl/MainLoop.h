@@ -37,6 +37,8 @@ private:
     FrameRateMeter meter_;
     DrawList drawList_;
     bool inBackground_ = false;
+    /// The press of the next release never came: SDL took it for a button that was let go elsewhere.
+    bool pressUnseen_ = false;
     bool closed_ = false;
 };
 

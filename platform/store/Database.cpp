@@ -1,11 +1,13 @@
 #include "platform/store/Database.h"
 
 #include "platform/core/Format.h"
+#include "platform/store/LongPathVfs.h"
 
 #include <sqlite3.h>
 
 #include <cctype>
 #include <chrono>
+#include <filesystem>
 
 namespace platform {
 namespace {
@@ -43,7 +45,8 @@ Database::Database(const std::string& path, Access access)
 {
     sqlite3* connection = nullptr;
     const int result = sqlite3_open_v2(uriOf(path, access).c_str(), &connection,
-                                       SQLITE_OPEN_URI | SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+                                       SQLITE_OPEN_URI | SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
+                                       vfsForPath(std::filesystem::absolute(path).string()));
     connection_.reset(connection);
     check(result);
     sqlite3_busy_timeout(connection, kBusyTimeoutMilliseconds);

@@ -34,6 +34,9 @@ public:
     /// the setters answer true inside, and the commit's outcome is the answer here. Changes may nest.
     bool together(const std::function<void()>& changes);
 
+    /// False where the file could be opened only for reading, or not at all: nothing will be saved.
+    bool savesProgress() const { return writable_; }
+
 private:
     Database::Value read(std::string_view key) const;
     bool write(std::string_view key, Database::Value value);

@@ -12,13 +12,12 @@ namespace platform {
 
 StoreLock::StoreLock(const std::string& storePath)
 {
-    const std::string path = storePath + ".lock";
+    // The folder itself is locked: nothing beside the store can be deleted to let a second copy in, and the folder
+    // cannot go without the store going with it.
+    const std::filesystem::path folder = std::filesystem::absolute(storePath).parent_path();
     std::error_code ignored;
-    std::filesystem::create_directories(std::filesystem::absolute(path).parent_path(), ignored);
-    descriptor_ = open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
-    if (descriptor_ < 0) {
-        descriptor_ = open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    }
+    std::filesystem::create_directories(folder, ignored);
+    descriptor_ = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     heldElsewhere_ = descriptor_ >= 0 && flock(descriptor_, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK;
 }
 

@@ -4,8 +4,9 @@
 
 namespace platform {
 
-/// A lock on a file beside the store, held while it lives, so that a second copy of the program can tell that the
+/// A lock on the folder of the store, held while it lives, so that a second copy of the program can tell that the
 /// store is in use. The system lets go of it when the process ends, however it ends, so a crash never locks it.
+/// Only one store may live in a folder.
 class StoreLock {
 public:
     explicit StoreLock(const std::string& storePath);
@@ -13,8 +14,8 @@ public:
     StoreLock& operator=(const StoreLock&) = delete;
     ~StoreLock();
 
-    /// Another process holds the lock. A lock that cannot be made at all, as in a folder that only reads, is no
-    /// sign of one: such a store takes no writes anyway.
+    /// Another process holds the lock. A folder that cannot be made or opened is no sign of one: such a
+    /// store takes no writes anyway.
     bool heldElsewhere() const { return heldElsewhere_; }
 
 private:

@@ -1,7 +1,7 @@
 #include "battle/Coin.h"
 #include "battle/Item.h"
+#include "battle/ItemContainer.h"
 #include "services/GameData.h"
-#include "services/ItemContainer.h"
 #include "services/Notifications.h"
 #include "services/ResourceManager.h"
 #include "services/UserDate.h"

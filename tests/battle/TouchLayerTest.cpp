@@ -1,8 +1,8 @@
-#include "battle/EnergyBar.h"
 #include "battle/FriendPlayer.h"
 #include "battle/HuDun.h"
 #include "battle/Huoyanquan.h"
 #include "battle/Item.h"
+#include "battle/ItemContainer.h"
 #include "battle/Lightning.h"
 #include "battle/MapSpriteConf.h"
 #include "battle/PlayerTouchLayer.h"
@@ -12,7 +12,6 @@
 #include "platform/draw/DigitLabel.h"
 #include "platform/draw/Sprite.h"
 #include "platform/widgets/Button.h"
-#include "services/ItemContainer.h"
 #include "services/Notifications.h"
 #include "tests/battle/PlayerSideTest.h"
 #include "tests/support/SkillTable.h"
@@ -29,6 +28,12 @@ using support::findPictures;
 using support::scene;
 
 namespace {
+
+/// The energy bar's lamps that the player sees lit.
+int litLamps()
+{
+    return static_cast<int>(support::findPictures("xuli/xuli_deng.png").size());
+}
 
 constexpr float kRegenPerStep = 200.0f / 60;
 constexpr Vec2 kEmptyGround{300, 600};
@@ -101,15 +106,14 @@ TEST_F(TouchLayerTest, EachTitanStrikesForItsCostAndOnlyWithTheEnergyForIt)
 TEST_F(TouchLayerTest, EnergyRefillsTwoHundredASecondUpToTwoHundredPastItsMaximumAndLightsALampAHundred)
 {
     start();
-    const EnergyBar* lamps = support::find<EnergyBar>();
-    EXPECT_EQ(lamps->getLitCount(), 10);
+    EXPECT_EQ(litLamps(), 10);
     tapCost(kEmptyGround);
     advance(0.1);
     EXPECT_NEAR(touchLayer->getEnergy(), 900 + 200 * (0.1 + 2.0 / 60), 0.1);
-    EXPECT_EQ(lamps->getLitCount(), 9);
+    EXPECT_EQ(litLamps(), 9);
     advance(2);
     EXPECT_EQ(touchLayer->getEnergy(), 1200);
-    EXPECT_EQ(lamps->getLitCount(), 10);
+    EXPECT_EQ(litLamps(), 10);
 }
 
 TEST_F(TouchLayerTest, AStrikeAtTheCapIsCriticalAndCostsAHundredAndOneMore)
@@ -286,7 +290,7 @@ TEST_F(TouchLayerTest, AnUpgradeStoredPastItsHighestLevelWorksAtItsHighest)
     }
     start();
     EXPECT_EQ(touchLayer->getEnergy(), 1300);
-    EXPECT_EQ(support::find<EnergyBar>()->getLitCount(), 13) << "a lamp for each hundred";
+    EXPECT_EQ(litLamps(), 13) << "a lamp for each hundred";
     tapCost(kEmptyGround);
     const float before = touchLayer->getEnergy();
     step();

@@ -1,5 +1,6 @@
 #include "tests/campaign/CampaignPlayer.h"
 
+#include "battle/BattleUILayer.h"
 #include "battle/PowerSkillButton.h"
 #include "battle/RoleSelectMenu.h"
 #include "enemies/Duqi.h"
@@ -9,7 +10,6 @@
 #include "enemies/Shirenhua.h"
 #include "enemies/YanjiangHuoYan.h"
 #include "interface/BattleTutoral.h"
-#include "interface/BattleUILayer.h"
 #include "interface/GameLosterLayer.h"
 #include "interface/GameWinLayer.h"
 #include "interface/NewMonsterTip.h"
@@ -24,16 +24,17 @@
 #include "screens/MapSelectScene.h"
 #include "screens/MinMapSelectLayer.h"
 #include "screens/SkillUpLayer.h"
-#include "screens/Stamina.h"
 #include "screens/StoryLayer.h"
 #include "screens/TaiTaiUpLayer.h"
 #include "services/GameData.h"
 #include "services/Ids.h"
 #include "services/PlayerDateCenter.h"
+#include "services/Stamina.h"
 #include "services/UserDate.h"
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <stdexcept>
 
 using namespace platform;
@@ -361,12 +362,37 @@ bool CampaignPlayer::fightStep()
     std::ranges::sort(monsters, [hero](const Monster* a, const Monster* b) {
         return distance(middleOf(*a), hero) < distance(middleOf(*b), hero);
     });
+    if (style_.aimError > 0) {
+        return strikeLoosely(*monsters.front());
+    }
     if (castPending_) {
         castPending_ = false;
         act(middleOf(*monsters.front()));
         return true;
     }
     return useMapUnit(monsters) || useSkills(monsters) || strike(monsters);
+}
+
+bool CampaignPlayer::strikeLoosely(const Monster& nearest)
+{
+    // The summons' hint shows the way to it, and the tap after it calls the allies wherever it lands.
+    for (Button* button : findShown<Button>(find<BattleUILayer>())) {
+        if (button->getTag() == BattleUILayer::CALL_FRIEND && button->isEnabled() && button->getName().empty()) {
+            act(support::centerOf(*button));
+            return true;
+        }
+    }
+    std::uniform_real_distribution<float> turn(0, 2 * std::numbers::pi_v<float>);
+    std::uniform_real_distribution<float> share(0, 1);
+    const float angle = turn(aim_);
+    const float off = style_.aimError * std::sqrt(share(aim_));
+    const Vec2 aim = middleOf(nearest) + Vec2{off * std::cos(angle), off * std::sin(angle)};
+    if (underHud(aim)) {
+        return false;
+    }
+    act(aim);
+    ++strikes_[UserDate::getInstance()->getCurrentRoleId() - ROLE_GIANT];
+    return true;
 }
 
 bool CampaignPlayer::useMapUnit(const std::vector<Monster*>& monsters)

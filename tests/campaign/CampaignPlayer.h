@@ -4,6 +4,7 @@
 
 #include <array>
 #include <functional>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -45,6 +46,11 @@ struct Style {
 
     /// Whether it strikes at all. One that does not still gets past the dialogs.
     bool strikes = true;
+
+    /// Above 0, the player taps loosely, as a new player may: at every chance, whatever the energy, at the monster
+    /// nearest the hero but up to this far off it; it calls the allies whenever it can, and changes no titan and
+    /// uses no other skill or map unit.
+    float aimError = 0;
 };
 
 /// A player of the real game, from an empty store, who acts only by tapping, and only on what the screen shows: it
@@ -95,6 +101,7 @@ private:
     bool useMapUnit(const std::vector<Monster*>& monsters);
     bool useSkills(const std::vector<Monster*>& monsters);
     bool strike(const std::vector<Monster*>& monsters);
+    bool strikeLoosely(const Monster& nearest);
     int energy();
     void buyTitans();
     void buyUpgrades();
@@ -104,6 +111,7 @@ private:
     bool castPending_ = false;     ///< The last tap armed a skill, which the next casts.
     std::array<int, 4> strikes_{}; ///< In the battle under way.
     int staminaWaits_ = 0;
+    std::minstd_rand aim_; ///< Its own, so that a loose aim leaves the game's draws alone.
 };
 
 } // namespace campaign

@@ -24,6 +24,8 @@ constexpr int kMostNormalReplays = 10;
 constexpr double kShortestBattle = 60;
 constexpr double kLongestBattle = 240;
 constexpr int kPlainlyFewerThreeStars = 3;
+/// How far off the monster a loose tap may land: about half of them then fall within the green titan's strike.
+constexpr float kLooseAim = 130;
 
 struct ModeSummary {
     int won = 0;
@@ -131,6 +133,16 @@ int main(int argc, char** argv)
     std::printf("at two taps a second: level 1 %s with %d stars in %.0f s\n", slowFirst.won ? "won" : "lost",
                 slowFirst.stars, slowFirst.seconds);
 
+    // A new player who taps fast and loosely, about half the taps wide of the monster.
+    const campaign::Battle looseFirst = [startDay] {
+        campaign::CampaignPlayer loosePlayer({.aimError = kLooseAim});
+        loosePlayer.clock().set(2025, 3, startDay);
+        loosePlayer.start();
+        return loosePlayer.play(MODE_NORMAL, 1);
+    }();
+    playedSeconds += looseFirst.seconds;
+    std::printf("tapping loosely: level 1 %s in %.0f s\n", looseFirst.won ? "won" : "lost", looseFirst.seconds);
+
     campaign::CampaignPlayer player;
     player.clock().set(2025, 3, startDay);
     player.start();
@@ -208,6 +220,7 @@ int main(int argc, char** argv)
     targets.check(hell.stars[3] + kPlainlyFewerThreeStars <= normal.stars[3] && hell.replays >= normal.replays,
                   "hell plainly harder: fewer three-star wins, no fewer replays");
     targets.check(slowFirst.won && slowFirst.stars == 3, "level 1 won with three stars at two taps a second");
+    targets.check(looseFirst.won, "level 1 won by a new player who taps loosely");
     targets.check(idleLosses == kLevelCount, "a player who never strikes loses every level");
     const bool lengths = std::ranges::all_of(modes, [](const ModeSummary& summary) {
         return summary.shortest >= kShortestBattle && summary.longest <= kLongestBattle;

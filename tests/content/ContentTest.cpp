@@ -45,8 +45,9 @@ constexpr std::array kHud{
     std::pair{"the power button", Rect{kWidth - 140, 285, 140, 135}},
 };
 
-/// Where the hand of the first battle's tap hint points.
+/// Where the hand of the first battle's tap hint points, and when the hint comes.
 constexpr Vec2 kTapHintHand{300, 500};
+constexpr float kTapHintSeconds = 3;
 
 /// The groups that the battle reads from every map, even when they stay empty.
 constexpr std::array kExpectedGroups{
@@ -94,6 +95,16 @@ private:
 constexpr Rect bodyOn(Vec2 point)
 {
     return {point.x - 28, point.y - 9, 56, 66};
+}
+
+/// The hero with his hit-point bar, and a monster with its bar, as they are drawn standing at a point.
+constexpr Rect heroOn(Vec2 point)
+{
+    return {point.x - 50, point.y - 40, 105, 110};
+}
+constexpr Rect drawnMonsterOn(Vec2 point)
+{
+    return {point.x - 45, point.y - 10, 90, 110};
 }
 
 /// In the editor's terms, y down.
@@ -288,9 +299,15 @@ void checkMaps()
             }
         };
         clear(map.hero(), "the hero");
+        // Where monsters stop, a crowd of them still leaves the hero and his bar in sight.
+        const auto beside = [&](Vec2 point, const std::string& what) {
+            slips.check(!drawnMonsterOn(point).intersects(heroOn(map.hero())),
+                        "a monster at " + what + " " + describe(point) + " covers the hero");
+        };
         for (const char* group : {"danLeft", "danRight"}) {
             for (const MapObject& spot : map.group(group)) {
                 clear(spot.position, group);
+                beside(spot.position, group);
             }
         }
         for (const char* group : kUnitGroups) {
@@ -313,6 +330,7 @@ void checkMaps()
                             start.y == kHeight,
                         name + " starts on the screen at " + describe(start));
             slips.check(distance(points.back().position, map.hero()) <= 160, name + " ends far from the hero");
+            beside(points.back().position, "the end of " + name);
             for (auto point = points.end() - 5; point != points.end(); ++point) {
                 slips.check(screen.contains(point->position),
                             name + " ends off the screen at " + describe(point->position));
@@ -459,6 +477,14 @@ void checkCampaign()
         Slips(table.file).check(fresh.size() <= 1, format("%zu new kinds at once", fresh.size()));
         if (level == 1) {
             Slips(table.file).check(kinds.size() == 1, "the first level should send one kind of monster");
+            // Its card pauses the battle, so the tap hint, which comes later, waits for the card to close.
+            for (const Mode& mode : kModes) {
+                const auto spawns = queue(table.wave(1), mode);
+                const bool first =
+                    std::ranges::any_of(spawns, [](const Spawn& spawn) { return spawn.time < kTapHintSeconds; });
+                Slips(table.file)
+                    .check(first, format("in mode %d the first monster comes after the tap hint", mode.id));
+            }
         }
         met.insert(kinds.begin(), kinds.end());
 

@@ -15,13 +15,13 @@
 #include "enemies/XiaoyanqiuExplode.h"
 #include "enemies/YanjiangHuoYan.h"
 #include "enemies/dici.h"
-#include "interface/PointingHand.h"
 #include "platform/skeleton/SkeletonAnimation.h"
 #include "platform/skeleton/SkeletonAsset.h"
 #include "platform/tilemap/TileMap.h"
 #include "services/GameData.h"
 #include "services/Ids.h"
 #include "services/PlayerDateCenter.h"
+#include "services/PointingHand.h"
 #include "services/ResourceManager.h"
 #include "services/Singleton.h"
 #include "tests/support/SkillTable.h"
@@ -251,6 +251,7 @@ TEST_F(MapUnitTest, TheTutorialHandWaitsForAGrownUnitWithAMonsterNearAndGoesWith
     PlayerDateCenter::getInstance()->saveTutorial(TUTORIAL_GUANSHI, true);
     Guanshi* first = place<Guanshi>({300, 300});
     Guanshi* second = place<Guanshi>({800, 300});
+    Guanshi* third = place<Guanshi>({300, 600});
     monsterAt({360, 300});
     const auto hand = [](Node* unit) { return support::find<PointingHand>(unit); };
     ASSERT_NE(hand(first), nullptr);
@@ -262,13 +263,19 @@ TEST_F(MapUnitTest, TheTutorialHandWaitsForAGrownUnitWithAMonsterNearAndGoesWith
     step();
     EXPECT_TRUE(hand(first)->isVisible());
     EXPECT_FALSE(hand(second)->isVisible()) << "no monster near it";
+    monsterAt({800, 340});
+    monsterAt({300, 640});
+    step(2);
+    EXPECT_FALSE(hand(second)->isVisible()) << "one hand of a kind at a time";
+    EXPECT_FALSE(hand(third)->isVisible()) << "one hand of a kind at a time";
 
-    first->setStandbyState(false);
-    first->attack();
-    secondsUntil(*first, SACTION_EFFETE);
-    EXPECT_EQ(hand(first), nullptr);
+    third->setStandbyState(false);
+    third->attack();
+    secondsUntil(*third, SACTION_EFFETE);
     EXPECT_FALSE(PlayerDateCenter::getInstance()->getTutorial(TUTORIAL_GUANSHI));
-    EXPECT_NE(hand(second), nullptr) << "each unit takes away its own hand";
+    for (Guanshi* unit : {first, second, third}) {
+        EXPECT_EQ(hand(unit), nullptr) << "a strike of any of them ends the tutorial of the kind";
+    }
 }
 
 TEST_F(MapUnitTest, TheBitingFlowerBitesOnTheSideItFacesAndHidesWhatItKills)

@@ -4,11 +4,13 @@
 #include "enemies/FensuiEffect.h"
 #include "enemies/HitEffect.h"
 #include "platform/draw/DigitLabel.h"
+#include "services/UserDate.h"
 #include "tests/enemies/EnemiesTest.h"
 
 #include <algorithm>
 #include <array>
 #include <climits>
+#include <numeric>
 
 using namespace platform;
 
@@ -368,11 +370,12 @@ TEST_F(MonsterTest, coinsComeInTensWhenThereAreTenOrMore)
         conf.coinDrop = coins;
         spawn(conf)->setCurrentHp(0);
         step();
-        std::vector<int> dropped;
-        for (const Coin* coin : support::findAll<Coin>(layer)) {
-            dropped.push_back(coin->getCount());
-        }
-        EXPECT_EQ(dropped, expected) << coins << " coins";
+        const auto dropped = support::findAll<Coin>(layer).size();
+        const int before = UserDate::getInstance()->getCoin();
+        ASSERT_TRUE(stepUntil([&] { return support::findAll<Coin>(layer).empty(); }, 10)) << coins << " coins";
+        EXPECT_EQ(dropped, expected.size()) << coins << " coins";
+        EXPECT_EQ(UserDate::getInstance()->getCoin() - before, std::reduce(expected.begin(), expected.end()))
+            << coins << " coins, counted as each reaches the counter";
     }
 }
 

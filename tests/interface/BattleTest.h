@@ -1,8 +1,8 @@
 #pragma once
 
+#include "battle/BattleUILayer.h"
 #include "battle/MonsterContainer.h"
 #include "enemies/Monster.h"
-#include "interface/BattleUILayer.h"
 #include "interface/GameWinLayer.h"
 #include "platform/widgets/Button.h"
 #include "services/GameData.h"

@@ -1,12 +1,13 @@
+#include "battle/Player.h"
 #include "interface/BattleTutoral.h"
 #include "interface/HintBox.h"
 #include "interface/MonsterDemo.h"
 #include "interface/NewMonsterTip.h"
 #include "interface/PauseLayer.h"
-#include "interface/PointingHand.h"
 #include "interface/TouchTutorial.h"
 #include "platform/draw/Label.h"
 #include "platform/skeleton/SkeletonAnimation.h"
+#include "services/PointingHand.h"
 #include "tests/interface/BattleTest.h"
 
 using namespace platform;
@@ -229,6 +230,36 @@ TEST_F(TutorialTest, TheSkillsHintsComeOneAtATimeInTheirOrder)
     EXPECT_TRUE(noHint());
     for (const int tutorial : {TUTORIAL_SKILL_CALL_FRIEND, TUTORIAL_SKILL_SHIELD, TUTORIAL_SKILL_LIGHTNING}) {
         EXPECT_FALSE(progress().getTutorial(tutorial)) << tutorial;
+    }
+}
+
+TEST_F(TutorialTest, EachSkillsFirstHintLeavesTheHeroAndHisBarInSightOnTheLevelThatBringsTheSkill)
+{
+    // A box of a node's own space, carried into the scene.
+    const auto inScene = [](const Node& node) {
+        const Rect box = node.getBoundingBox();
+        const Affine toScene = node.getParent()->toScene();
+        const Vec2 a = toScene * Vec2{box.x, box.y};
+        const Vec2 b = toScene * Vec2{box.maxX(), box.maxY()};
+        return Rect{std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
+    };
+    // The summons is there from the first level on; winning the first opens the shield, the second the lightning.
+    for (const auto& [level, tutorial] :
+         {std::pair{1, TUTORIAL_SKILL_CALL_FRIEND}, {2, TUTORIAL_SKILL_SHIELD}, {3, TUTORIAL_SKILL_LIGHTNING}}) {
+        progress().saveCurrentSelectLevel(level);
+        progress().savePassLevelByMode(MODE_NORMAL, level, true);
+        enterBattle({tutorial});
+        advance(0.1);
+        const auto boxes = findAll<HintBox>(hud);
+        ASSERT_EQ(boxes.size(), 1u) << "level " << level;
+        const Rect hint = inScene(*boxes[0]);
+        Player* hero = support::find<Player>();
+        ASSERT_TRUE(hero);
+        EXPECT_FALSE(hint.intersects(inScene(*findAll<SkeletonAnimation>(hero).front())))
+            << "the hint of tutorial " << tutorial << " covers the hero in level " << level;
+        EXPECT_FALSE(hint.intersects(inScene(*support::findPicture("common/playerhpbg.png", hero))))
+            << "the hint of tutorial " << tutorial << " covers the hero's bar in level " << level;
+        progress().saveTutorial(tutorial, false);
     }
 }
 

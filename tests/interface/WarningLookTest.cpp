@@ -1,7 +1,6 @@
 // The low hit-point warning drawn on the real renderer: it reddens the screen's edge, but the HUD that the player must
 // read at that moment keeps its colours.
 
-#include "battle/EnergyBar.h"
 #include "battle/RoleSelectMenu.h"
 #include "interface/WarningTip.h"
 #include "platform/draw/Image.h"
@@ -17,6 +16,12 @@
 using namespace platform;
 
 namespace {
+
+/// The energy bar's lamps that the player sees lit.
+int litLamps()
+{
+    return static_cast<int>(support::findPictures("xuli/xuli_deng.png").size());
+}
 
 using Mean = std::array<double, 3>;
 
@@ -93,7 +98,7 @@ TEST_F(WarningLookTest, TheWarningReddensTheEdgeAndLeavesTheGaugeAndTheTitansThe
 {
     enterBattle();
     const auto lamps = static_cast<int>(support::findPictures("xuli/xuli_dengbg.png").size());
-    ASSERT_TRUE(stepUntil([lamps] { return support::find<EnergyBar>()->getLitCount() == lamps; }, 30));
+    ASSERT_TRUE(stepUntil([lamps] { return litLamps() == lamps; }, 30));
     // The top edge, and the flanks between the top strip and the buttons of the lower corners.
     constexpr float kBand = 24;
     const std::vector<Rect> edge{{0, kScreenSize.height - kBand, kScreenSize.width, kBand},

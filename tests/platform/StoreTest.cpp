@@ -11,6 +11,7 @@
 #include <climits>
 #include <csignal>
 #include <filesystem>
+#include <fstream>
 
 using namespace platform;
 using testing::ElementsAre;
@@ -212,6 +213,27 @@ TEST_F(StoreTest, EachDamagedFileIsKeptUnderANameOfItsOwn)
     }
     EXPECT_EQ(contentOf("progress.db.damaged"), torn);
     EXPECT_EQ(contentOf("progress.db.damaged-2"), foreign);
+}
+
+TEST_F(StoreTest, AStoreDeeperThanSqliteTakesIsKeptSharedAndSetAsideLikeAnyOther)
+{
+    std::string deep = folder.path("deep");
+    while (deep.size() < 1000) {
+        deep += "/a folder with a long name, and then some more";
+    }
+    const std::string file = deep + "/progress.db";
+    {
+        Store first(file);
+        const Store second(file);
+        EXPECT_TRUE(first.setInt("coins", 5));
+        EXPECT_EQ(second.getInt("coins"), 5) << "two copies share the journal";
+    }
+    EXPECT_EQ(Store(file).getInt("coins"), 5);
+
+    std::ofstream(file, std::ios::trunc) << "this has never been a database";
+    const Store damaged(file);
+    EXPECT_THAT(takeWarnings(), ElementsAre(HasSubstr("progress.db.damaged")));
+    EXPECT_TRUE(damaged.savesProgress());
 }
 
 TEST_F(StoreTest, AFailedWriteIsReportedOnceAndMadeUpForWhenThereIsRoom)

@@ -1,5 +1,5 @@
+#include "battle/BattleUILayer.h"
 #include "interface/BattleTutoral.h"
-#include "interface/BattleUILayer.h"
 #include "interface/GameLosterLayer.h"
 #include "interface/GameWinLayer.h"
 #include "screens/DailyBonus.h"

@@ -1,8 +1,7 @@
+#include "battle/BattleUILayer.h"
 #include "interface/BattleTutoral.h"
-#include "interface/BattleUILayer.h"
 #include "interface/GameWinLayer.h"
 #include "interface/LevelTutorial.h"
-#include "interface/PointingHand.h"
 #include "screens/DailyBonus.h"
 #include "screens/Dailyquest.h"
 #include "screens/MinMapSelectLayer.h"
@@ -13,6 +12,7 @@
 #include "services/BattleOutcome.h"
 #include "services/Ids.h"
 #include "services/Notifications.h"
+#include "services/PointingHand.h"
 #include "tests/screens/ScreensTest.h"
 
 using namespace platform;

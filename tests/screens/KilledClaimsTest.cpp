@@ -2,10 +2,10 @@
 #include "screens/DailyBonus.h"
 #include "screens/ShopLayer.h"
 #include "screens/SkillUpLayer.h"
-#include "screens/Stamina.h"
 #include "screens/TaiTaiUpLayer.h"
 #include "screens/TiliAddLayer.h"
 #include "services/Ids.h"
+#include "services/Stamina.h"
 #include "tests/screens/ScreensTest.h"
 #include "tests/support/FailingDisk.h"
 

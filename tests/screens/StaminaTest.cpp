@@ -1,4 +1,4 @@
-#include "screens/Stamina.h"
+#include "services/Stamina.h"
 
 #include "platform/core/Format.h"
 #include "platform/draw/Label.h"

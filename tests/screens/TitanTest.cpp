@@ -1,8 +1,8 @@
-#include "interface/PointingHand.h"
 #include "platform/core/Format.h"
 #include "platform/draw/Label.h"
 #include "screens/TaiTaiUpLayer.h"
 #include "services/Ids.h"
+#include "services/PointingHand.h"
 #include "tests/screens/ScreensTest.h"
 
 #include <algorithm>

@@ -1,8 +1,8 @@
-#include "interface/PointingHand.h"
 #include "platform/draw/Label.h"
 #include "platform/widgets/ScrollView.h"
 #include "screens/SkillUpLayer.h"
 #include "services/Ids.h"
+#include "services/PointingHand.h"
 #include "tests/screens/ScreensTest.h"
 
 using namespace platform;

@@ -1,6 +1,9 @@
+#include "battle/MonsterContainer.h"
 #include "battle/ProgressLayer.h"
+#include "enemies/Monster.h"
 #include "interface/BattleTutoral.h"
 #include "interface/NewMonsterTip.h"
+#include "platform/scene/Stage.h"
 #include "platform/widgets/Toggle.h"
 #include "screens/DailyBonus.h"
 #include "screens/Dailyquest.h"
@@ -15,6 +18,8 @@
 #include "tools/shots/Shots.h"
 #include "tools/shots/Studio.h"
 
+#include <stdexcept>
+
 using namespace platform;
 
 namespace {
@@ -22,6 +27,8 @@ namespace {
 constexpr int kStoryPictures = 6;
 constexpr double kStorySeconds = 12;
 constexpr auto kEnter = "进入游戏";
+/// Above the feet, where the body is.
+constexpr Vec2 kBodyAboveFeet{0, 30};
 
 void closeTop(Studio& studio)
 {
@@ -53,19 +60,30 @@ void openingScreens(Studio& studio)
     studio.advance(Studio::kSlideSeconds);
 }
 
-/// Over the first battle, which stands still under each of its tutorials until it is answered.
+/// Over the first battle, which stands still under each of its tutorials until it is answered, played as a new
+/// player plays it: the first monster's card, the tap hint, the first strike, then the summons.
 void firstBattleTutorials(Studio& studio)
 {
     studio.advance(0.1);
     studio.shoot("battle-tutorial");
     studio.tapPicture("tutorial/btn_ok.png");
-    studio.advance(3.2);
+    studio.await<NewMonsterTip>(10);
+    studio.advance(0.5);
+    studio.shoot("new-monster-card");
+    studio.tapPicture("common/btn_cancle_0.png");
+    studio.advance(1.2);
     studio.shoot("battle-tap-hint");
-    if (studio.stepUntil([] { return Studio::top<NewMonsterTip>() != nullptr; }, 30)) {
-        studio.advance(0.5);
-        studio.shoot("new-monster-card");
-        studio.tapPicture("common/btn_cancle_0.png");
+    const auto monsterOnScreen = [] {
+        const auto monsters = MonsterContainer::getInstance()->getAllMonsterVec();
+        const Size screen = visibleSize();
+        return !monsters.empty() &&
+               Rect{0, 0, screen.width, screen.height}.contains(monsters.front()->toScene() * kBodyAboveFeet);
+    };
+    if (!studio.stepUntil(monsterOnScreen, 10)) {
+        throw std::runtime_error("the first monster never came on the screen");
     }
+    studio.tap(MonsterContainer::getInstance()->getAllMonsterVec().front()->toScene() * kBodyAboveFeet);
+    studio.advance(0.5);
     studio.tapSkill(0);
     studio.advance(0.3);
     studio.shoot("battle-call-friend-hint");

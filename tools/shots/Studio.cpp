@@ -1,6 +1,6 @@
 #include "tools/shots/Studio.h"
 
-#include "interface/BattleUILayer.h"
+#include "battle/BattleUILayer.h"
 #include "platform/draw/Image.h"
 #include "platform/widgets/Button.h"
 #include "services/Ids.h"

@@ -1,4 +1,4 @@
-#include "services/ItemContainer.h"
+#include "battle/ItemContainer.h"
 
 #include "battle/Item.h"
 

@@ -2,7 +2,8 @@
 
 #include <cstdint>
 
-/// The stamina rules: how many points have grown back since the stored refill time.
+/// The stamina rules on the stored values: what a battle needs and spends, and how many points have grown back since
+/// the stored refill time.
 namespace stamina {
 
 inline constexpr int STAMINA_MAX = 5;
@@ -12,6 +13,13 @@ inline constexpr int STAMINA_REFILL_SECONDS = 540;
 
 /// The countdown shown while the world map is open.
 inline constexpr int STAMINA_COUNTDOWN_SECONDS = 600;
+
+/// A point, or unlimited stamina.
+bool enoughForBattle();
+
+/// A won battle's point, unless stamina is unlimited. Below the full mark a refill is already under way and keeps its
+/// progress; from the full mark one starts now.
+void spendOnWin(std::int64_t nowSecond);
 
 struct Regrowth {
     int grown;       ///< Whole points since the refill time.

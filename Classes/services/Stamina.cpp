@@ -1,4 +1,4 @@
-#include "screens/Stamina.h"
+#include "services/Stamina.h"
 
 #include "services/PlayerDateCenter.h"
 
@@ -19,6 +19,25 @@ std::int64_t secondsBetween(std::int64_t from, std::int64_t to)
 }
 
 } // namespace
+
+bool enoughForBattle()
+{
+    const auto* progress = PlayerDateCenter::getInstance();
+    return progress->getTiliWuxianState() || progress->getTiliCount() >= 1;
+}
+
+void spendOnWin(std::int64_t nowSecond)
+{
+    auto* progress = PlayerDateCenter::getInstance();
+    if (progress->getTiliWuxianState()) {
+        return;
+    }
+    const int points = progress->getTiliCount();
+    progress->saveTiliCount(points > 0 ? points - 1 : 0);
+    if (points >= STAMINA_MAX) {
+        progress->saveSystemTime(static_cast<long>(nowSecond));
+    }
+}
 
 Regrowth regrowthSince(std::int64_t refillSecond, std::int64_t nowSecond)
 {

@@ -1,4 +1,4 @@
-#include "interface/BattleUILayer.h"
+#include "battle/BattleUILayer.h"
 
 #include "battle/MapCamera.h"
 #include "battle/MonsterContainer.h"

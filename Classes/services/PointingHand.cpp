@@ -1,4 +1,4 @@
-#include "interface/PointingHand.h"
+#include "services/PointingHand.h"
 
 std::shared_ptr<PointingHand> PointingHand::create(float scale)
 {

@@ -1,14 +1,14 @@
-#include "services/ItemContainer.h"
+#include "battle/ItemContainer.h"
 
 #include "battle/Item.h"
-#include "tests/services/ServicesTest.h"
+#include "tests/battle/FieldTest.h"
 
 using namespace platform;
 using support::scene;
 
 namespace {
 
-class ItemContainerTest : public ServicesTest {
+class ItemContainerTest : public FieldTest {
 protected:
     Item* drop(Vec2 where)
     {
