@@ -40,6 +40,7 @@
 #include "services/SoundManager.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <functional>
 
@@ -241,9 +242,30 @@ void MonsterMaker::createMonster(const MonsterRefreshUintConf& row)
         });
     }
     if (!isEliteOrBossType(conf->type)) {
-        for (int pathId = row.firstPathId; pathId <= row.lastPathId; ++pathId) {
-            createWaveTip(pathId);
+        createWaveTips(row.firstPathId, row.lastPathId);
+    }
+}
+
+void MonsterMaker::createWaveTips(int firstPathId, int lastPathId) const
+{
+    // Every number that the map lacks walks path 0, so the first of them stands for all the rest.
+    const MapPath* store = MapPath::getInstance();
+    bool lackingTold = false;
+    for (std::int64_t id = firstPathId; id <= lastPathId; ++id) {
+        const int pathId = static_cast<int>(id);
+        if (!store->isPathOnMap(pathId)) {
+            if (lackingTold) {
+                // The numbers lacking run on up to the portals' number, or from past the map's last path to the end.
+                if (id < PORTAL_PATH_ID) {
+                    id = PORTAL_PATH_ID - 1;
+                } else if (id >= 0) {
+                    id = lastPathId;
+                }
+                continue;
+            }
+            lackingTold = true;
         }
+        createWaveTip(pathId);
     }
 }
 
@@ -313,9 +335,11 @@ int MonsterMaker::getPathIdByInfo(const Monsterinfo& info)
     const int first = info.firstPathId;
     const int last = info.lastPathId;
     int pathId = 0;
+    // Counted beyond int, as an edited table may give numbers far apart.
+    const std::int64_t span = std::int64_t{last} - first;
     switch (info.pathMode) {
-    case PATH_IN_RANGE_BUT_LAST: pathId = last > first ? first + std::rand() % (last - first) : first; break;
-    case PATH_IN_RANGE: pathId = last >= first ? first + std::rand() % (last - first + 1) : first; break;
+    case PATH_IN_RANGE_BUT_LAST: pathId = span > 0 ? static_cast<int>(first + std::rand() % span) : first; break;
+    case PATH_IN_RANGE: pathId = span >= 0 ? static_cast<int>(first + std::rand() % (span + 1)) : first; break;
     case PATH_IN_BATCH_ORDER: pathId = first + batchCounter; break;
     default: break;
     }

@@ -36,6 +36,7 @@ private:
     /// Queues every row of the wave that the battle is on.
     void queueWave();
     void createMonster(const MonsterRefreshUintConf& row);
+    void createWaveTips(int firstPathId, int lastPathId) const;
     void createWaveTip(int pathId) const;
     void createMonsterByInfoVec();
     /// False when the spawn was skipped.

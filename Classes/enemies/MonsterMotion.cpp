@@ -11,6 +11,7 @@
 #include "services/AnimationManager.h"
 #include "services/Ids.h"
 #include "services/NodeFactory.h"
+#include "services/Numbers.h"
 #include "services/UserDate.h"
 
 #include <algorithm>
@@ -347,12 +348,19 @@ void MonsterMotion::slow()
     monster_.after<&Monster::endSlow>(kSlowSeconds);
 }
 
+void MonsterMotion::doubleSpeed()
+{
+    // An edited table may give a speed near it.
+    int& speed = monster_.unitConf->moveSpeed;
+    speed = clampedSum(speed, speed);
+}
+
 void MonsterMotion::endSlow()
 {
     if (atSpot_) {
         return;
     }
-    monster_.unitConf->moveSpeed *= 2;
+    doubleSpeed();
     restart();
     slowed_ = false;
     dismiss(slowSprite_);
@@ -381,7 +389,7 @@ void MonsterMotion::endHold()
 
 void MonsterMotion::quicken()
 {
-    monster_.unitConf->moveSpeed *= 2;
+    doubleSpeed();
     restart();
 }
 

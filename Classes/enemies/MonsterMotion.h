@@ -111,6 +111,8 @@ private:
 
     /// Idles a monster that walks without a step.
     void rest();
+    /// Twice the speed, at most the largest int.
+    void doubleSpeed();
 
     Monster& monster_;
     std::uint8_t stops_ = 0;

@@ -4,6 +4,7 @@
 #include "platform/scene/Stage.h"
 #include "services/Ids.h"
 #include "services/PlayerDateCenter.h"
+#include "services/Singleton.h"
 
 #include <algorithm>
 #include <chrono>
@@ -57,6 +58,12 @@ int seenDayOfOldStore(const std::tm& now, int launchDay)
     return seen == dateOf(calendarDayOf(now)) && !closed ? dateOf(dayOf(seen) - days{1}) : seen;
 }
 
+/// The first day that this run of the game saw. The game has run on every day from it to today.
+class RunningSince : public Singleton<RunningSince> {
+public:
+    int date = 0;
+};
+
 } // namespace
 
 int today()
@@ -84,6 +91,10 @@ bool seeToday()
     auto* progress = PlayerDateCenter::getInstance();
     const std::tm now = platform::stage().clock().localTime();
     const int date = dateOf(calendarDayOf(now));
+    int& runningSince = RunningSince::getInstance()->date;
+    if (runningSince == 0) {
+        runningSince = date;
+    }
     bool began = false;
     progress->saveTogether([&] {
         int seen = seenDay();
@@ -105,6 +116,10 @@ bool seeToday()
         }
         if (date <= seen) {
             return;
+        }
+        if (runningSince < date) {
+            // A game left running through a whole day, in a battle say, was played on that day as well.
+            played = std::max(played, dateOf(dayOf(date) - days{1}));
         }
         began = true;
         progress->saveDengluDate(date);

@@ -5,6 +5,8 @@
 #include "services/CsvRow.h"
 #include "services/PlayerDateCenter.h"
 
+#include <map>
+
 std::string MonsterRefreshConf::selectedPath()
 {
     const int level = PlayerDateCenter::getInstance()->getCurrentSelectLevel();
@@ -13,14 +15,26 @@ std::string MonsterRefreshConf::selectedPath()
 
 bool MonsterRefreshConf::loadFromFile(const char* path)
 {
-    return CsvRow::forEach(path, kColumnsRead, [this](const CsvRow& row) {
+    std::map<int, int> waveTotals;
+    return CsvRow::forEach(path, kColumnsRead, [this, &waveTotals](const CsvRow& row) {
+        const int wave = row.integer(0);
+        if (wave < 1 || wave > kMaxWave) {
+            // Each wave number up to the last is a wave of the battle, and a row below 1 would never come.
+            platform::log::fatal(
+                platform::format("%s: wave %d, where waves are numbered 1 to %d", row.where().c_str(), wave, kMaxWave));
+        }
         const int count = row.integer(1);
         if (count < 0 || count > kMaxCount) {
             platform::log::fatal(platform::format("%s: a count of %d, where a row sends 0 to %d monsters",
                                                   row.where().c_str(), count, kMaxCount));
         }
+        // Both at most the bound, so the sum cannot overflow.
+        if (int& total = waveTotals[wave]; (total += count) > kMaxCount) {
+            platform::log::fatal(platform::format("%s: wave %d sends %d monsters, where a wave sends at most %d",
+                                                  row.where().c_str(), wave, total, kMaxCount));
+        }
         rows_.push_back({
-            .wave = row.integer(0),
+            .wave = wave,
             .count = count,
             .monsterId = row.truncatedReal(2),
             .spawnInterval = row.real(3),

@@ -20,9 +20,12 @@ struct MonsterRefreshUintConf {
 /// The waves of the selected level, in file order.
 class MonsterRefreshConf {
 public:
-    /// The most monsters one row may send, far above any wave of the game: a count above it, or below 0, ends the game
-    /// by file and line.
+    /// The most monsters one row or one wave may send, far above any wave of the game: a count above it, or below 0,
+    /// ends the game by file and line.
     static constexpr int kMaxCount = 1000;
+
+    /// The highest wave number, far above any level of the game: the battle goes through every number up to its last.
+    static constexpr int kMaxWave = 1000;
 
     /// Up to the move type: a row may end before its strengthened flag, and then sends ordinary monsters.
     static constexpr unsigned kColumnsRead = 9;

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <climits>
 #include <cstdlib>
+#include <string>
 #include <string_view>
 
 using namespace platform;
@@ -210,7 +211,9 @@ void PlayerDateCenter::saveTiliWuxianState(bool unlimited)
 
 long PlayerDateCenter::getSystemTime() const
 {
-    return std::strtol(store().getString(kRefillTimeKey, "0").c_str(), nullptr, 10);
+    // Kept as digits; a tool may have written the time as a number instead.
+    const std::string asNumber = std::to_string(store().getInt(kRefillTimeKey, 0));
+    return std::strtol(store().getString(kRefillTimeKey, asNumber).c_str(), nullptr, 10);
 }
 
 void PlayerDateCenter::saveSystemTime(long seconds)

@@ -71,8 +71,10 @@ Database::Value numberIn(std::string_view text)
     if (const auto [stop, error] = std::from_chars(text.data(), end, number); error == std::errc() && stop == end) {
         return number;
     }
+    // Neither "inf" nor "nan" is a figure that a tool writes for a count.
     double fraction = 0;
-    if (const auto [stop, error] = std::from_chars(text.data(), end, fraction); error == std::errc() && stop == end) {
+    if (const auto [stop, error] = std::from_chars(text.data(), end, fraction);
+        error == std::errc() && stop == end && std::isfinite(fraction)) {
         return fraction;
     }
     return {};

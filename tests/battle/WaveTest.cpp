@@ -418,6 +418,24 @@ TEST_F(BattleTest, ASpawnOnAPathTheMapLacksWalksPath0AfterALineNamingTheTableAnd
     EXPECT_FLOAT_EQ(monsters().front()->getPosition().y, 400);
 }
 
+TEST_F(BattleTest, PathRangesFarPastTheMapSendTheirMonstersOnPath0WithOneTip)
+{
+    enter(row(1, 1, MONSTER_IMP, 1, 0.5f, 2, 0, 2000000000) +
+              row(1, 1, MONSTER_IMP, 1, 0.5f, 1, -2000000000, 2000000000) +
+              row(1, 1, MONSTER_IMP, 1, 0.5f, 2, 1, 2147483647),
+          fieldWithRoads({{kFarLeft, 400}}));
+    EXPECT_LE(findAll<WaveTip>().size(), 6u)
+        << "for each row a tip for each of its paths on the map and one for all that it lacks";
+    takeWarnings();
+    ASSERT_TRUE(stepUntil([] { return liveMonsters() == 3; }, 2));
+    for (const auto* monster : monsters()) {
+        EXPECT_FLOAT_EQ(monster->getPosition().y, 400);
+    }
+    EXPECT_THAT(takeWarnings(),
+                testing::AllOf(testing::Not(testing::IsEmpty()),
+                               testing::Each(testing::EndsWith("map/map_3.tmx lacks; it walks path 0"))));
+}
+
 TEST_F(BattleTest, MapUnitsAndSpritesArePlacedOnceAndFiledWithTheirDepths)
 {
     const std::vector<std::pair<std::string, int>> units{

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <array>
+#include <climits>
 #include <numeric>
 
 using namespace platform;
@@ -161,6 +162,15 @@ TEST_F(MonsterTest, aStepTakesItsWholeUnitsAtTheMoveSpeed)
     conf.moveSpeed = 0;
     Monster* still = walker(conf, longRoad());
     EXPECT_NEAR(distanceInASecond(still), 1, 0.01f) << "a step goes at a speed of at least 1";
+}
+
+TEST_F(MonsterTest, aSpeedAsHighAsAnIntStaysHighWhenItIsDoubled)
+{
+    MonsterUnitConf conf = row(kImp);
+    conf.moveSpeed = INT_MAX;
+    Monster* quickened = walker(conf, longRoad());
+    quickened->speedUp();
+    EXPECT_EQ(quickened->unitConf->moveSpeed, INT_MAX);
 }
 
 TEST_F(MonsterTest, aMonsterTakesOneStepAtATime)

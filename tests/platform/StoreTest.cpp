@@ -84,7 +84,8 @@ TEST_F(StoreTest, ValuesOutlastTheStoreTheWrongTypeReadsAsTheFallbackAndAHugeNum
     execute("INSERT INTO progress VALUES ('huge', 5000000000), ('deep', -5000000000), ('fraction', 7.9), "
             "('negative fraction', -0.5), ('huge fraction', 1.5e10), ('nothing', NULL), ('spaced digits', ' 50 '), "
             "('signed digits', '+3'), ('huge digits', '-5000000000'), ('fraction digits', '7.9'), "
-            "('words', 'lots'), ('digits and words', '12 coins'), ('no digits', '')");
+            "('words', 'lots'), ('digits and words', '12 coins'), ('no digits', ''), ('infinite', 'inf'), "
+            "('minus infinity', '-Infinity'), ('not a number', 'nan')");
 
     Store saved(path);
     EXPECT_EQ(saved.getInt("coins"), -7);
@@ -93,7 +94,8 @@ TEST_F(StoreTest, ValuesOutlastTheStoreTheWrongTypeReadsAsTheFallbackAndAHugeNum
     EXPECT_EQ(saved.getString("empty", "fallback"), "");
     EXPECT_EQ(saved.getString("coins", "fallback"), "fallback");
     EXPECT_FALSE(saved.getBool("coins", false));
-    for (const char* key : {"absent", "nothing", "words", "digits and words", "no digits"}) {
+    for (const char* key : {"absent", "nothing", "words", "digits and words", "no digits", "infinite", "minus infinity",
+                            "not a number"}) {
         EXPECT_EQ(saved.getInt(key, 42), 42) << key;
     }
     // Text that holds a number and nothing else, as tools that store every value as text write it.

@@ -234,6 +234,17 @@ TEST_F(CalendarTest, AGameClosedPastMidnightOnAnyScreenHasPlayedThatDay)
     }
 }
 
+TEST_F(CalendarTest, ABattleLeftRunningThroughAWholeDayHasPlayedThatDay)
+{
+    launchOn(2026, 6, 16, 23, 58);
+    claimGift(1);
+    enterBattle();
+    clock().advance(24 * 60 * 60 + 5 * 60);
+    quit();
+    launchOn(2026, 6, 19, 12);
+    expectOffered(2, "the 17th passed in the battle");
+}
+
 TEST_F(CalendarTest, ACompletedRunStartsAgainAtTheNextOpeningButNotOnADaySetBack)
 {
     progress().saveDailyBonus(4);

@@ -85,6 +85,17 @@ TEST_F(StaminaTest, AFirstStartAndARefillTimeAsOldAsCanBeFillStaminaUp)
     }
 }
 
+TEST_F(StaminaTest, ARefillTimeStoredAsANumberReadsAsThatTime)
+{
+    // What a tool writes that stores the time as a number rather than as its digits.
+    progress().saveTiliCount(1);
+    store().setInt("SystemTime:", static_cast<int>(now() - 60));
+    openMap();
+    EXPECT_EQ(progress().getTiliCount(), 1);
+    EXPECT_EQ(now() - progress().getSystemTime(), 60);
+    EXPECT_TRUE(findText("1/5"));
+}
+
 TEST_F(StaminaTest, TheCountdownGrantsAPointWhenItRunsOutAndStopsGrantingAtTheTop)
 {
     storeStamina(3, 539);

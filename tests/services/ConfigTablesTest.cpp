@@ -206,7 +206,7 @@ TEST_F(ConfigTablesTest, ARowMayEndBeforeTheColumnsThatReadAs0)
     EXPECT_EQ(data.getMonsterRefreshUintConfMap(2).front()->strengthened, 1);
 }
 
-TEST_F(ConfigTablesTest, AWaveRowOfMoreMonstersThanAnyWaveCouldHoldEndsTheGameByFileAndLine)
+TEST_F(ConfigTablesTest, AWaveOrRowOfMoreMonstersThanAnyWaveCouldHoldEndsTheGameByFileAndLine)
 {
     const std::string rows = "wave,count,monster,interval,first,mode,from,to,move,strong\n1,1000,10002,0,0,1,0,0,1,0\n";
     writeAsset("test/waves.csv", rows);
@@ -219,6 +219,17 @@ TEST_F(ConfigTablesTest, AWaveRowOfMoreMonstersThanAnyWaveCouldHoldEndsTheGameBy
                     "test/waves.csv, line 4: a count of -?[0-9]+, where a row sends 0 to 1000 monsters")
             << count;
     }
+    for (const std::string wave : {"0", "-1", "1001", "2000000000"}) {
+        writeAsset("test/waves.csv", rows + wave + ",1,10002,0,0,1,0,0,1,0\n");
+        EXPECT_EXIT(MonsterRefreshConf().loadFromFile("test/waves.csv"), testing::ExitedWithCode(1),
+                    "test/waves.csv, line 3: wave -?[0-9]+, where waves are numbered 1 to 1000")
+            << wave;
+    }
+    // Rows of one wave add up; a crowd split over rows is as heavy as one row of it.
+    const std::string half = "2,600,10002,0,0,1,0,0,1,0\n";
+    writeAsset("test/waves.csv", rows + half + "3,600,10002,0,0,1,0,0,1,0\n" + half);
+    EXPECT_EXIT(MonsterRefreshConf().loadFromFile("test/waves.csv"), testing::ExitedWithCode(1),
+                "test/waves.csv, line 5: wave 2 sends 1200 monsters, where a wave sends at most 1000");
 }
 
 TEST_F(ConfigTablesTest, AMonsterThatCannotWalkIsLoggedByFileAndLine)
