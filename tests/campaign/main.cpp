@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <ranges>
 
 namespace {
@@ -120,6 +121,7 @@ int main(int argc, char** argv)
         }
     }
     const auto started = std::chrono::steady_clock::now();
+    const std::clock_t startedWork = std::clock();
     double playedSeconds = 0;
 
     // A new player who taps half as fast.
@@ -207,8 +209,11 @@ int main(int argc, char** argv)
         std::printf("the quickest loss took %.0f s\n", shortestLoss);
     }
     const double wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
-    std::printf("%.0f s of battle in %.1f s: %.0f times real time\n", playedSeconds, wallSeconds,
-                playedSeconds / wallSeconds);
+    // The speed is held against the processor time the campaign took, which a machine busy with other work does not
+    // stretch as it stretches the wall clock.
+    const double workSeconds = double(std::clock() - startedWork) / CLOCKS_PER_SEC;
+    std::printf("%.0f s of battle in %.1f s (%.1f s of processor time): %.0f times real time\n", playedSeconds,
+                wallSeconds, workSeconds, playedSeconds / workSeconds);
 
     Targets targets;
     const ModeSummary& normal = modes[0];
@@ -234,7 +239,7 @@ int main(int argc, char** argv)
     targets.check(allBought, "every titan and every upgrade bought with what was earned");
     targets.check(std::ranges::all_of(favourites, [](const Favourite& favourite) { return favourite.battles > 0; }),
                   "every titan the one most used in some battle, by energy");
-    targets.check(playedSeconds / wallSeconds >= 100, "a hundred times real time or faster");
+    targets.check(playedSeconds / workSeconds >= 100, "a hundred times real time or faster");
     std::printf("won %d of %d\n", won, 3 * kLevelCount);
     return targets.allMet() ? EXIT_SUCCESS : EXIT_FAILURE;
 }
