@@ -57,11 +57,17 @@ start_game() {
     [[ -n $window ]] || fail "no window appeared"
 }
 
-# held_back: for each thread of the program, the nanoseconds it has spent waiting for a processor.
-held_back() { awk '{ print FILENAME, $2 }' /proc/"$game_pid"/task/*/schedstat 2>/dev/null || true; }
+# held_back: for each thread of the program and of the X server that draws it, the process and the nanoseconds the
+# thread has spent waiting for a processor.
+held_back() {
+    local pid
+    for pid in "$game_pid" "$xvfb_pid"; do
+        awk -v pid="$pid" '{ print pid, FILENAME, $2 }' /proc/"$pid"/task/*/schedstat 2>/dev/null || true
+    done
+}
 
-# game_sleep SECONDS: a wait that a busy machine makes longer by as much as it held the program back meanwhile, so
-# that the program has had the time to do what a tap started.
+# game_sleep SECONDS: a wait that a busy machine makes longer by as much as it held the program and the X server back
+# meanwhile, so that the program has had the time to do what a tap started and to show it.
 game_sleep() {
     local wanted start before late
     wanted=$(awk -v seconds="$1" 'BEGIN { printf "%.0f", seconds * 1e9 }')
@@ -69,8 +75,10 @@ game_sleep() {
     before=$(held_back)
     sleep "$1"
     while kill -0 "$game_pid" 2>/dev/null; do
-        late=$(awk 'NR == FNR { before[$1] = $2; next } $2 - before[$1] > most { most = $2 - before[$1] }
-                    END { printf "%.0f", most }' <(echo "$before") <(held_back))
+        # The thread held back longest in each process; the program waits for the server's drawing.
+        late=$(awk 'NR == FNR { before[$2] = $3; next }
+                    $3 - before[$2] > most[$1] { most[$1] = $3 - before[$2] }
+                    END { for (pid in most) sum += most[pid]; printf "%.0f", sum }' <(echo "$before") <(held_back))
         (($(date +%s%N) - start - late >= wanted)) && break
         sleep 0.1
     done
@@ -99,6 +107,16 @@ expect() {
     local value
     value=$(stored "$1")
     [[ $value == "$2" ]] || fail "stored $1 is '$value', expected '$2'${3:+ ($3)}"
+}
+
+# await_stored KEY VALUE: until the program has stored the value, while it runs; a busy machine may take its time.
+await_stored() {
+    for _ in $(seq 1200); do
+        [[ $(stored "$1" 2>/dev/null) == "$2" ]] && return
+        kill -0 "$game_pid" 2>/dev/null || break
+        sleep 0.1
+    done
+    fail "stored $1 is '$(stored "$1")', and the program did not store '$2'"
 }
 
 # windows: every window that shows, one a line; the name in a box is not found reliably by a search.
