@@ -31,6 +31,39 @@ protected:
 
     Monster* addMonsterAt(Vec2 offset, int id = kBrute) { return addMonster(kHome + offset, id); }
 
+    /// A straight path whose last leg is long, so that the ally can meet a brute on it.
+    void layALongLastLeg()
+    {
+        MapPath& paths = *MapPath::getInstance();
+        paths.loadPath({{100, 300}, {200, 300}});
+        paths.laodLastPos({600, 300}, true);
+        paths.laodLastPos({600, 300}, false);
+        paths.loadTransferPath({{100, 300}, {200, 300}});
+        party.setPlayerPos({650, 300});
+    }
+
+    /// A brute on the path that no fight ends.
+    Monster* sendToughBrute()
+    {
+        Monster* brute = addMonsterAt({-300, 0});
+        brute->createAI(0, 1);
+        brute->setCurrentHp(100000);
+        return brute;
+    }
+
+    /// Steps until `done` or `steps` have passed, counting those in which the monster plays walk without moving.
+    int stepsWalkingOnTheSpot(
+        const Monster& monster, int steps, const std::function<bool()>& done = [] { return false; })
+    {
+        int walkingOnTheSpot = 0;
+        for (int i = 0; i < steps && !done(); ++i) {
+            const Vec2 before = monster.getPosition();
+            step();
+            walkingOnTheSpot += monster.getActionState() == ACTION_WALK && monster.getPosition() == before;
+        }
+        return walkingOnTheSpot;
+    }
+
     FriendPlayer* ally = nullptr;
 };
 
@@ -133,13 +166,7 @@ TEST_F(AllyTest, AMonsterThatItBlocksNeverWalksOnTheSpotBetweenItsAttacks)
 
 TEST_F(AllyTest, AMonsterThatItBlocksOnItsLastLegStaysIdleThroughASlowAndATeleport)
 {
-    // A straight path whose last leg is long, so that the ally meets the brute on it.
-    MapPath& paths = *MapPath::getInstance();
-    paths.loadPath({{100, 300}, {200, 300}});
-    paths.laodLastPos({600, 300}, true);
-    paths.laodLastPos({600, 300}, false);
-    paths.loadTransferPath({{100, 300}, {200, 300}});
-    party.setPlayerPos({650, 300});
+    layALongLastLeg();
     const std::pair<const char*, std::function<void(Monster&)>> interruptions[] = {
         {"a frost strike's slow",
          [](Monster& monster) {
@@ -151,9 +178,7 @@ TEST_F(AllyTest, AMonsterThatItBlocksOnItsLastLegStaysIdleThroughASlowAndATelepo
     for (const auto& [name, interrupt] : interruptions) {
         SCOPED_TRACE(name);
         ally->removeFromParent();
-        Monster* target = addMonsterAt({-300, 0});
-        target->createAI(0, 1);
-        target->setCurrentHp(100000); // Through the whole fight.
+        Monster* target = sendToughBrute();
         ASSERT_TRUE(stepUntil([&] { return target->moveAI->arrived; }, 5)) << "on its last leg";
         summon();
         ally->setPosition(target->getPosition());
@@ -161,12 +186,7 @@ TEST_F(AllyTest, AMonsterThatItBlocksOnItsLastLegStaysIdleThroughASlowAndATelepo
         ASSERT_FALSE(target->getPathEnd());
 
         interrupt(*target);
-        int walkingOnTheSpot = 0;
-        for (int i = 0; i < 6 * kStepsPerSecond; ++i) {
-            const Vec2 before = target->getPosition();
-            step();
-            walkingOnTheSpot += target->getActionState() == ACTION_WALK && target->getPosition() == before;
-        }
+        const int walkingOnTheSpot = stepsWalkingOnTheSpot(*target, 6 * kStepsPerSecond);
         ASSERT_EQ(target->getTarget(), ally);
         EXPECT_EQ(walkingOnTheSpot, 0) << "steps spent walking on the spot";
         target->setCurrentHp(0);
@@ -176,18 +196,12 @@ TEST_F(AllyTest, AMonsterThatItBlocksOnItsLastLegStaysIdleThroughASlowAndATelepo
 
 TEST_F(AllyTest, AMonsterLetGoOnItsWayPlaysWalkOnlyWhileItMovesToItsAttackSpot)
 {
-    MapPath& paths = *MapPath::getInstance();
-    paths.loadPath({{100, 300}, {200, 300}});
-    paths.laodLastPos({600, 300}, true);
-    paths.laodLastPos({600, 300}, false);
-    party.setPlayerPos({650, 300});
+    layALongLastLeg();
     // Walked unhindered, or held on its first leg by an ally until the ally's life ends.
     for (const bool held : {false, true}) {
         SCOPED_TRACE(held ? "held on its way" : "unhindered");
         ally->removeFromParent();
-        Monster* target = addMonsterAt({-300, 0});
-        target->createAI(0, 1);
-        target->setCurrentHp(100000);
+        Monster* target = sendToughBrute();
         if (held) {
             step(3);
             summon();
@@ -195,12 +209,8 @@ TEST_F(AllyTest, AMonsterLetGoOnItsWayPlaysWalkOnlyWhileItMovesToItsAttackSpot)
             ASSERT_TRUE(stepUntil([&] { return target->getTarget() == ally; }, 1));
             ASSERT_TRUE(stepUntil([] { return findAll<FriendPlayer>().empty(); }, 20)) << "the ally's life ends";
         }
-        int walkingOnTheSpot = 0;
-        for (int i = 0; i < 20 * kStepsPerSecond && !target->getPathEnd(); ++i) {
-            const Vec2 before = target->getPosition();
-            step();
-            walkingOnTheSpot += target->getActionState() == ACTION_WALK && target->getPosition() == before;
-        }
+        const int walkingOnTheSpot =
+            stepsWalkingOnTheSpot(*target, 20 * kStepsPerSecond, [&] { return target->getPathEnd(); });
         ASSERT_TRUE(target->getPathEnd()) << "at its attack spot";
         EXPECT_EQ(walkingOnTheSpot, 0) << "steps spent walking on the spot";
         MonsterContainer::getInstance()->removeMonster(target);
